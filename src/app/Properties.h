@@ -1,0 +1,101 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+class TKurulum;
+
+// Program settings: installation values, appearance colours (Windows colour numbers,
+// 0x00BBGGRR), the local-connection switch and the switches loaded from tb_ayarlar.
+class TProperties
+{
+public:
+    explicit TProperties(const TKurulum* kurulum = nullptr);
+
+    // Installation values (the secrets stay enciphered until a caller deciphers them).
+    QString UserName() const;
+    QString Password() const;
+    QString SanalPosKey() const;
+    QString DataBase() const;
+    QString EmailPass() const;
+    QString Company() const;
+    QString CompanyWeb() const;
+    QString CompanyBr() const;
+
+    bool AracMarka = true;
+    bool GirisResmi = false;
+
+    // Appearance.
+    QString P_Skin = QStringLiteral("iMaginary");
+    int P_FormColor = 15857143;
+    int P_TopBarColorStart = 4525595;
+    int P_TopBarColorStop = 16777215;
+    int P_NameBarColorStart = 12133959;
+    int P_NameBarColorStop = 6362149;
+    int P_HeaderTextColor = 4210816;
+    int P_GridFirstColor = 16777215;
+    int P_GridNextColor = 12189695;
+    int P_GridCostCoulmn = 14471636;
+    int P_GridKmpColor = 15780518;
+    int P_GridActiveColor = 6362149;
+    int P_GridActiveTextColor = 16777215;
+    int P_ComponentsFocusColor = 12189695;
+    int P_NameBarTextColor = 16777215;
+    int P_GroupColor = 14471636;
+    int P_TopBarButtonColorStart = 12578303;
+    int P_TopBarButtonColorStop = 5421823;
+
+    // Server switches (tb_ayarlar).
+    QString IskKolon1, IskKolon2, IskKolon3, IskKolon4, IskKolon5, IskKolon6;
+    int SubeKodu = 0;
+    int DepoKodu = 0;
+    bool SanalPos = false;
+    QString SanalPosUrl;
+    bool MuadilGelsin = false;
+    QString CepIsk;
+    int BannerHeight = 150, BannerWidth = 435;
+    int FooterHeight = 60, FooterWidth = 1024;
+    bool Vade_UyariSistemi = false;
+    double Vade_AltLimit = 0;
+    int Vade_GecmisGun = 0;
+    QString Vade_Mesaj;
+    bool SanalPosYeni = false;
+    QString PosYonlendirmeMesaji;
+    bool PosExternal = false;
+
+    // Computed from "Ayarlar.ini" (deciphered on every read).
+    QString HostName() const;
+    QString ServisHost() const;
+    int Port() const; // raises TDonusumHata when not a number
+    bool LocalConnection() const { return m_localConnection; }
+    void setLocalConnection(bool on);
+
+    const TKurulum* kurulum() const { return m_kurulum; }
+
+private:
+    const TKurulum* m_kurulum;
+    bool m_localConnection = false;
+};
+
+// Further tb_ayarlar values.
+class TAyar
+{
+public:
+    QString websiteadresi;
+    QString katalogAdresi;
+    QString AktarimSirketi;
+    QString SeriNo;
+    QString Versiyon;
+    bool SeriOtomatik = false;
+    bool MuhasebeOnay = false;
+    bool Yaslandirma = false;
+    bool SiparisUyarisi = false;
+    int MessageTime = 0;
+    int YaziHizi = 0;
+    int BannerSure = 0;
+    int BannerTekrar = 0;
+    bool FooterIsActive = false;
+};
+
+} // namespace kv

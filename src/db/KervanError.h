@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace kv {
+
+// Base of every error the program raises itself. Carries the text shown to the user and
+// the class name reported in the error window.
+class TKervanHata : public std::runtime_error
+{
+public:
+    explicit TKervanHata(const QString& message, const char* className = "TKervanHata")
+        : std::runtime_error(message.toStdString()), m_message(message), m_className(className)
+    {
+    }
+    const QString& message() const { return m_message; }
+    const char* className() const { return m_className; }
+
+private:
+    QString m_message;
+    const char* m_className;
+};
+
+// A statement or connection failure; the message is the database client's own text,
+// so the lost-connection markers can be recognised in it.
+class TVeritabaniHata : public TKervanHata
+{
+public:
+    explicit TVeritabaniHata(const QString& message, const QString& statement = {})
+        : TKervanHata(message, "EOleException"), m_statement(statement)
+    {
+    }
+    const QString& statement() const { return m_statement; }
+
+private:
+    QString m_statement;
+};
+
+// A value that cannot be converted (for example a port that is not a number).
+class TDonusumHata : public TKervanHata
+{
+public:
+    explicit TDonusumHata(const QString& message) : TKervanHata(message, "EConvertError") {}
+};
+
+// A settings value that cannot be read or deciphered.
+class TAyarHata : public TKervanHata
+{
+public:
+    explicit TAyarHata(const QString& message) : TKervanHata(message, "EAyarHata") {}
+};
+
+} // namespace kv

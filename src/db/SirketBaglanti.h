@@ -1,0 +1,130 @@
+#pragma once
+
+#include "db/KervanError.h"
+
+#include <QDateTime>
+#include <QHash>
+#include <QList>
+#include <QPair>
+#include <QSqlDatabase>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <functional>
+#include <initializer_list>
+
+namespace kv {
+
+// Named parameters of a statement, names without the leading colon.
+using TParams = QList<QPair<QString, QVariant>>;
+
+// Joins statement lines the way the texts are written: one line each, joined by line breaks.
+QString sqlSatirlar(std::initializer_list<const char*> lines);
+
+// A result set read completely into memory. Columns are found by name without regard to
+// case; NULL reads as empty text, 0 or no.
+class TSonuc
+{
+public:
+    TSonuc() = default;
+    TSonuc(QStringList columns, QVector<QVector<QVariant>> rows);
+
+    int rowCount() const { return int(m_rows.size()); }
+    bool isEmpty() const { return m_rows.isEmpty(); }
+    const QStringList& columns() const { return m_columns; }
+    int columnIndex(const QString& name) const; // -1 when missing
+    bool hasColumn(const QString& name) const { return columnIndex(name) >= 0; }
+
+    // Raise TVeritabaniHata for a missing column or row, as the database client would.
+    QVariant value(int row, const QString& column) const;
+    QString text(int row, const QString& column) const;
+    int integer(int row, const QString& column) const;
+    double real(int row, const QString& column) const;
+    bool yesno(int row, const QString& column) const;
+    QDateTime dateTime(int row, const QString& column) const;
+
+    // First-row shorthands.
+    QString text(const QString& column) const { return text(0, column); }
+    int integer(const QString& column) const { return integer(0, column); }
+    double real(const QString& column) const { return real(0, column); }
+
+    const QVector<QVariant>& rowValues(int row) const { return m_rows.at(row); }
+    const QVector<QVector<QVariant>>& rows() const { return m_rows; }
+
+private:
+    QStringList m_columns;
+    QHash<QString, int> m_index; // upper-cased name -> column
+    QVector<QVector<QVariant>> m_rows;
+};
+
+struct TProsedurParam
+{
+    QString name; // without '@' or ':'
+    QVariant value;
+    bool output = false;
+};
+
+struct TProsedurSonuc
+{
+    TSonuc rows;                      // the last result set of the procedure
+    QHash<QString, QVariant> outputs; // upper-cased name -> value
+    QVariant output(const QString& name) const { return outputs.value(name.toUpper()); }
+};
+
+enum class TMotor { SqlServer, Sqlite };
+
+struct TBaglantiAyari
+{
+    TMotor motor = TMotor::Sqlite;
+    QString dosya; // embedded database file
+    // SQL Server over ODBC
+    QString odbcDriver = QStringLiteral("FreeTDS");
+    QString server;
+    int port = 1433;
+    QString database;
+    QString user;
+    QString password;
+    QString applicationName;
+    int loginTimeoutSeconds = 5;
+};
+
+// The company connection (dbSirket): every statement of the terminal runs through it.
+// Statement texts are T-SQL; on the embedded engine they are rewritten by the dialect layer.
+class TSirketBaglanti
+{
+public:
+    explicit TSirketBaglanti(const QString& connectionName = QStringLiteral("dbSirket"));
+    ~TSirketBaglanti();
+    TSirketBaglanti(const TSirketBaglanti&) = delete;
+    TSirketBaglanti& operator=(const TSirketBaglanti&) = delete;
+
+    void setAyar(const TBaglantiAyari& ayar);
+    const TBaglantiAyari& ayar() const { return m_ayar; }
+    TMotor motor() const { return m_ayar.motor; }
+
+    void ac();    // throws TVeritabaniHata when the connection cannot be opened
+    void kapat(); // safe when not open
+    bool bagliMi() const;
+
+    // Opens rows ("select ..." or "EXEC name :p,..." returning rows).
+    TSonuc sorgu(const QString& sql, const TParams& params = {});
+    // Executes a statement that returns no rows; the number of rows it changed.
+    int calistir(const QString& sql, const TParams& params = {});
+    // Calls a procedure with input and output parameters, in the order given.
+    TProsedurSonuc prosedur(const QString& name, const QList<TProsedurParam>& params);
+    // Runs fn inside one transaction: committed when fn returns, rolled back when it throws.
+    void islem(const std::function<void()>& fn);
+    // Prepares a statement without running it (raises on an unknown table or column).
+    void hazirla(const QString& sql);
+
+    QSqlDatabase database() const;
+    const QString& connectionName() const { return m_name; }
+
+private:
+    QString m_name;
+    TBaglantiAyari m_ayar;
+    int m_islemDerinligi = 0;
+};
+
+} // namespace kv
