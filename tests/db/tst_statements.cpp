@@ -1,0 +1,42 @@
+// Prepares every statement text of the terminal against a fresh embedded company database:
+// a table, column or procedure the terminal names but the database lacks fails here.
+// Each feature adds its statement list below.
+#include "TestSupport.h"
+
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+struct TMetin
+{
+    QString ad;
+    QString sql;
+};
+
+QList<TMetin> tumMetinler()
+{
+    QList<TMetin> out;
+    return out;
+}
+} // namespace
+
+class TstStatements : public QObject
+{
+    Q_OBJECT
+private slots:
+    void everyStatementPrepares()
+    {
+        test::TTestVeritabani t(200);
+        for (const TMetin& m : tumMetinler()) {
+            try {
+                t.db().hazirla(m.sql);
+            } catch (const TVeritabaniHata& e) {
+                QFAIL(qPrintable(m.ad + QStringLiteral(": ") + e.message()));
+            }
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstStatements)
+#include "tst_statements.moc"
