@@ -2,21 +2,16 @@
 // a table, column or procedure the terminal names but the database lacks fails here.
 // Each feature adds its statement list below.
 #include "TestSupport.h"
+#include "db/SqlMetni.h"
 
 #include <QtTest>
 
 using namespace kv;
 
 namespace {
-struct TMetin
+TSqlMetinleri tumMetinler()
 {
-    QString ad;
-    QString sql;
-};
-
-QList<TMetin> tumMetinler()
-{
-    QList<TMetin> out;
+    TSqlMetinleri out;
     return out;
 }
 } // namespace
@@ -28,7 +23,7 @@ private slots:
     void everyStatementPrepares()
     {
         test::TTestVeritabani t(200);
-        for (const TMetin& m : tumMetinler()) {
+        for (const TSqlMetni& m : tumMetinler()) {
             try {
                 t.db().hazirla(m.sql);
             } catch (const TVeritabaniHata& e) {
