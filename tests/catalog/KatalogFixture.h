@@ -23,7 +23,7 @@ inline void katalogFixture(TSirketBaglanti& db)
     };
     for (const char* u : urunler)
         db.calistir(QStringLiteral("INSERT INTO tb_stoksabit (stok_kodu, stok_adi, uretici_kodu, marka, liste_fiat, spot_fiat, "
-                                   "kmp_orani, kampanya, stok_durum, kdv_orani, muadil_id, satis_bitir) VALUES ") +
+                                   "kmp_orani, kampanya, stok_durum, kdv_orani, muadil_grup, satis_bitir) VALUES ") +
                     QString::fromUtf8(u));
     db.calistir(QStringLiteral("INSERT INTO TB_ARACLISTE (MARKA, MODEL) VALUES ('KVARAC', 'KVMODEL 1.6')"));
     db.calistir(QStringLiteral("INSERT INTO tb_stokarac (arac_id, stok_kodu) SELECT ID, 'KVT-0003' FROM TB_ARACLISTE "
