@@ -151,15 +151,19 @@ void THataYakalayici::baglantiyiOnar()
 
     bool aramaTekrarlandi = false;
     if (m_aramaTekrarla && !m_aramaTekrarda) {
-        m_aramaTekrarda = true;
+        // While the search runs again, a failure of its own is handled without a second repeat.
+        struct TBayrak
+        {
+            bool& b;
+            explicit TBayrak(bool& x) : b(x) { b = true; }
+            ~TBayrak() { b = false; }
+        } bayrak(m_aramaTekrarda);
         try {
             aramaTekrarlandi = m_aramaTekrarla();
         } catch (...) {
-            m_aramaTekrarda = false;
             yakala(std::current_exception(), nullptr);
             return;
         }
-        m_aramaTekrarda = false;
     }
     // A write that failed must not look saved: unless the search ran again, say so.
     if (!aramaTekrarlandi)
