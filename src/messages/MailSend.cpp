@@ -21,7 +21,8 @@ TMailAyari TMailAyari::kurulumdan(const TKurulum& kurulum)
     a.hesap = kurulum.deger(QStringLiteral("MailHesap")).trimmed();
     a.alici = kurulum.deger(QStringLiteral("MailAlici")).trimmed();
     a.caDosyasi = kurulum.deger(QStringLiteral("MailCA")).trimmed();
-    a.sifre = kurulum.sifreliDeger(QStringLiteral("EmailPass"));
+    // The stored form of TProperties::EmailPass, deciphered only now, just before sending.
+    a.sifre = kurulum.sifreliDeger(QStringLiteral("MailSifre"));
     return a;
 }
 

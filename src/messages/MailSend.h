@@ -16,7 +16,7 @@ struct TMailAyari
     int port = 587;     // MailPort
     QString hesap;      // MailHesap: sender address and login name
     QString alici;      // MailAlici
-    QString sifre;      // EmailPass, deciphered
+    QString sifre;      // MailSifre (EmailPass of the settings), deciphered
     QString caDosyasi;  // MailCA: extra trusted certificates; empty = the system's store
 
     // Raises TAyarHata when the enciphered password has been tampered with.

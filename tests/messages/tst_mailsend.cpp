@@ -2,10 +2,13 @@
 
 #include "messages/HataRaporu.h"
 #include "messages/MailSend.h"
+#include "messages/frmHata.h"
+#include "app/Kurulum.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -23,9 +26,11 @@ QString python()
 class TSmtpSunucu
 {
 public:
-    TSmtpSunucu(const QString& klasor, bool starttls) : m_klasor(klasor)
+    TSmtpSunucu(const QString& klasor, bool starttls, const QString& sifre = QStringLiteral("gizli"))
+        : m_klasor(klasor)
     {
-        QStringList args{QStringLiteral(KERVAN_FIXTURES "/smtp_sunucu.py"), QStringLiteral("--dir"), klasor};
+        QStringList args{QStringLiteral(KERVAN_FIXTURES "/smtp_sunucu.py"), QStringLiteral("--dir"), klasor,
+                         QStringLiteral("--password"), sifre};
         if (starttls)
             args << QStringLiteral("--cert") << sertifika() << QStringLiteral("--key")
                  << QDir(klasor).filePath(QStringLiteral("key.pem"));
@@ -174,6 +179,35 @@ private slots:
         QVERIFY(!m.SendMesaj(QStringLiteral("destek@kervan.test"), QStringLiteral("Hata Kaydı"), kGovde));
         QVERIFY(!sunucu.olaylar().join(QLatin1Char('\n')).contains(QLatin1String("AUTH")));
         QVERIFY(sunucu.mesaj(1).isEmpty());
+    }
+
+    void errorReportIsMailedWithTheInstallationSettings()
+    {
+        QTemporaryDir d;
+        QVERIFY(sertifikaUret(d.path()));
+        // No password is configured here: the account logs in with an empty one.
+        TSmtpSunucu sunucu(d.path(), true, QString());
+        QVERIFY(sunucu.port() > 0);
+        {
+            QSettings ini(QDir(d.path()).filePath(QStringLiteral("Ayarlar.ini")), QSettings::IniFormat);
+            ini.beginGroup(QStringLiteral("Kurulum"));
+            ini.setValue(QStringLiteral("MailSunucu"), QStringLiteral("127.0.0.1"));
+            ini.setValue(QStringLiteral("MailPort"), sunucu.port());
+            ini.setValue(QStringLiteral("MailHesap"), QStringLiteral("hata@kervan.test"));
+            ini.setValue(QStringLiteral("MailAlici"), QStringLiteral("destek@kervan.test"));
+            ini.setValue(QStringLiteral("MailCA"), sunucu.sertifika());
+        }
+        const TKurulum kurulum(d.path());
+        const QStringList rapor{QStringLiteral("<html>"), QStringLiteral("</html>")};
+        QVERIFY(THataPenceresi::raporuPostala(&kurulum, QStringLiteral("Tavlunar"), rapor));
+        const QByteArray mesaj = sunucu.mesaj(1);
+        QCOMPARE(baslik(mesaj, "To"), QByteArray("<destek@kervan.test>"));
+        QCOMPARE(kodluKelimeCoz(baslik(mesaj, "From").split(' ').first()), QStringLiteral("Tavlunar - Kervan"));
+        QCOMPARE(kodluKelimeCoz(baslik(mesaj, "Subject")), QStringLiteral("Hata Kaydı"));
+
+        // Without a server setting nothing is attempted.
+        const TKurulum bos(QDir(d.path()).filePath(QStringLiteral("yok")));
+        QVERIFY(!THataPenceresi::raporuPostala(&bos, QStringLiteral("Tavlunar"), rapor));
     }
 
     void headersCannotBeInjectedFromSettings()
