@@ -42,10 +42,12 @@ bool TDataListeModul::BaglantiKontrol()
     return false;
 }
 
-bool TDataListeModul::PortKontrol(const QString& host, quint16 port, int zamanAsimiMs)
+bool TDataListeModul::PortKontrol(const QString& host, int port, int zamanAsimiMs)
 {
+    if (host.trimmed().isEmpty() || port <= 0 || port > 65535)
+        return false;
     QTcpSocket socket;
-    socket.connectToHost(host, port);
+    socket.connectToHost(host.trimmed(), quint16(port));
     const bool ok = socket.waitForConnected(zamanAsimiMs);
     socket.abort();
     return ok;

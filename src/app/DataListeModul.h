@@ -33,7 +33,7 @@ public:
     bool BaglantiKontrol();
 
     // True when a TCP connection to host:port can be made within the time-out.
-    static bool PortKontrol(const QString& host, quint16 port, int zamanAsimiMs = kPortZamanAsimi);
+    static bool PortKontrol(const QString& host, int port, int zamanAsimiMs = kPortZamanAsimi);
 
     // Heartbeat tick: "PNG" to a connected presence service, else the connecting step.
     void tmrKontrolTimer();

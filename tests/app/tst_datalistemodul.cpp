@@ -67,6 +67,8 @@ private slots:
         server.close();
         QVERIFY(!TDataListeModul::PortKontrol(QStringLiteral("127.0.0.1"), port));
         QVERIFY(!TDataListeModul::PortKontrol(QStringLiteral("bu-makina-yok.invalid"), 10255));
+        QVERIFY(!TDataListeModul::PortKontrol(QString(), server.serverPort()));
+        QVERIFY(!TDataListeModul::PortKontrol(QStringLiteral("127.0.0.1"), 70000));
     }
 
     void baglantiKontrolReopensAClosedConnection()
