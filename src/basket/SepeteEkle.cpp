@@ -58,19 +58,19 @@ double TSepeteEkleme::baslangicMiktari() const
 
 bool TSepeteEkleme::cepIskontoGorunur() const { return m_stok.IskontoKisit > 0 && m_kullanici.plasiyerMi(); }
 
-TSepeteEkleme::TSonuc TSepeteEkleme::onayla(double miktar, double cepIsk, const QString& satirNot)
+TSepeteEkleme::TOnay TSepeteEkleme::onayla(double miktar, double cepIsk, const QString& satirNot)
 {
     const bool koliTeklifi = SiparisKurallari::koliTeklifiGerekli(miktar, m_stok.KoliAdedi);
     if (miktar <= 0)
-        return TSonuc::MiktarGecersiz;
+        return TOnay::MiktarGecersiz;
     if (!SiparisKurallari::minimumKatiMi(miktar, m_stok.MinSiparis)) {
         MesajGoster(tr("Sipariş miktarı minimum adedin katları olmak zorunda"), mtDikkat);
-        return TSonuc::KatDegil;
+        return TOnay::KatDegil;
     }
     if (cepIsk > m_stok.IskontoKisit) {
         MesajGoster(tr("En Fazla Yapabileceğiniz iskonto ") + QString::number(m_stok.IskontoKisit) + tr(" dır."),
                     mtDikkat);
-        return TSonuc::IskontoAsimi;
+        return TOnay::IskontoAsimi;
     }
     double yazilacak = miktar;
     if (koliTeklifi &&
@@ -84,7 +84,7 @@ TSepeteEkleme::TSonuc TSepeteEkleme::onayla(double miktar, double cepIsk, const 
     satir.cepIsk = cepIsk;
     satir.spNot = satirNot;
     m_sonYazim = TSepet::satirYaz(m_db, satir, m_stok.Yeni ? 0 : m_stok.KayitNumarasi);
-    return TSonuc::Yazildi;
+    return TOnay::Yazildi;
 }
 
 } // namespace kv

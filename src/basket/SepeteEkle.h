@@ -30,9 +30,9 @@ public:
     int miktarAdimi() const;
     bool cepIskontoGorunur() const;
 
-    enum class TSonuc { Yazildi, MiktarGecersiz, KatDegil, IskontoAsimi };
+    enum class TOnay { Yazildi, MiktarGecersiz, KatDegil, IskontoAsimi };
     // Confirm: checks, the package question, then the insert or update of the line.
-    TSonuc onayla(double miktar, double cepIsk, const QString& satirNot);
+    TOnay onayla(double miktar, double cepIsk, const QString& satirNot);
     TSepet::TYazim sonYazim() const { return m_sonYazim; }
 
     TStok& stok() { return m_stok; }

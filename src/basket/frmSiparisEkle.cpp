@@ -126,14 +126,14 @@ void TfrmSiparisEkle::btnSepeteEkleClick()
     numMiktar->interpretText();
     numCepIsk->interpretText();
     switch (m_akis.onayla(numMiktar->value(), numCepIsk->value(), edtNot->text())) {
-    case TSepeteEkleme::TSonuc::Yazildi:
+    case TSepeteEkleme::TOnay::Yazildi:
         accept();
         return;
-    case TSepeteEkleme::TSonuc::MiktarGecersiz:
-    case TSepeteEkleme::TSonuc::KatDegil:
+    case TSepeteEkleme::TOnay::MiktarGecersiz:
+    case TSepeteEkleme::TOnay::KatDegil:
         numMiktar->setFocus();
         return;
-    case TSepeteEkleme::TSonuc::IskontoAsimi:
+    case TSepeteEkleme::TOnay::IskontoAsimi:
         return;
     }
 }
