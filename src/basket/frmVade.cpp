@@ -166,6 +166,9 @@ void TFrmVade::keyPressEvent(QKeyEvent* e)
 void TFrmVade::numTutarExit()
 {
     numTutar->interpretText();
+    // Until the first entry the base date may still be edited.
+    if (m_hesap.satirlar().isEmpty())
+        m_hesap.setBazTarihi(dtBAZ->date());
     if (m_hesap.ekle(dtVade->date(), numTutar->value())) {
         tabloyuGoster();
         kutulariGoster();
