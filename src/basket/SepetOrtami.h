@@ -24,9 +24,6 @@ struct TSepetOrtami
     TStok* stok = nullptr;
     IOdemeYonlendirme* odeme = nullptr; // nullptr: the system browser
 
-    // The lookup dialog of the given kind name ("rbMusteriAcikSepet", "rbPlsAcikSepet",
-    // "rbTumAcikSepet") with its restriction list; the chosen code or empty.
-    std::function<QString(const QString& tur, const QStringList& kisit)> rehber;
     // Switches the served customer.
     std::function<void(const QString& cariKodu)> musteriYukle;
     // Whether a user is logged in (the page reloads only then).

@@ -3,6 +3,7 @@
 #include "app/Notices.h"
 #include "app/ProgramUser.h"
 #include "app/Properties.h"
+#include "app/frmRehber.h"
 #include "basket/OdemeYonlendirme.h"
 #include "basket/SepetModel.h"
 #include "basket/SiparisGonder.h"
@@ -35,12 +36,6 @@ QLineEdit* tutarKutusu(QWidget* parent, const char* ad)
     return e;
 }
 
-QString sqlMetni(const QString& s)
-{
-    QString out = s;
-    out.replace(QLatin1Char('\''), QStringLiteral("''"));
-    return QLatin1Char('\'') + out + QLatin1Char('\'');
-}
 } // namespace
 
 TSepetSayfasi::TSepetSayfasi(TSepetOrtami ortam, QWidget* parent)
@@ -305,11 +300,10 @@ void TSepetSayfasi::VadeKontrol()
     g.VadeKontrol();
 }
 
-void TSepetSayfasi::musteriSec(const QString& tur, const QStringList& kisit)
+void TSepetSayfasi::musteriSec(int tur, const TRehberKisit& kisit)
 {
-    if (!m_ortam.rehber)
-        return;
-    const QString kod = m_ortam.rehber(tur, kisit);
+    const QString kod =
+        TRehber::RehberCreate(*m_ortam.db, static_cast<TRehberListType>(tur), false, kisit, window());
     if (!kod.isEmpty() && m_ortam.musteriYukle)
         m_ortam.musteriYukle(kod);
 }
@@ -317,20 +311,20 @@ void TSepetSayfasi::musteriSec(const QString& tur, const QStringList& kisit)
 void TSepetSayfasi::ackMusteriSepetSecimExecute()
 {
     if (m_ortam.kullanici->plasiyerMi())
-        musteriSec(QStringLiteral("rbMusteriAcikSepet"), m_ortam.kullanici->PlasiyerCariKisit);
+        musteriSec(rbMusteriAcikSepet, TRehberKisit::metin(m_ortam.kullanici->PlasiyerCariKisit));
 }
 
 void TSepetSayfasi::ackSepetSecimExecute()
 {
+    // The representative's own code is bound, not pasted into the restriction.
     if (m_ortam.kullanici->plasiyerMi())
-        musteriSec(QStringLiteral("rbPlsAcikSepet"),
-                   {QStringLiteral("and plasiyer_kodu=") + sqlMetni(m_ortam.kullanici->KullaniciKodu)});
+        musteriSec(rbPlsAcikSepet, TRehberKisit::plasiyerKodu(m_ortam.kullanici->KullaniciKodu));
 }
 
 void TSepetSayfasi::ackTumSepetSecimExecute()
 {
     if (m_ortam.kullanici->KullaniciTipi == 2)
-        musteriSec(QStringLiteral("rbTumAcikSepet"), {});
+        musteriSec(rbTumAcikSepet, {});
 }
 
 bool TSepetSayfasi::sepetteSatirVarMi()

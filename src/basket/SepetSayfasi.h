@@ -17,6 +17,7 @@ class QTableView;
 namespace kv {
 
 class TSepetModel;
+struct TRehberKisit;
 class TSiparisGonderici;
 class TTarayiciOdemeYonlendirme;
 
@@ -65,7 +66,7 @@ protected:
 
 private:
     void toplamlariGoster();
-    void musteriSec(const QString& tur, const QStringList& kisit);
+    void musteriSec(int tur, const TRehberKisit& kisit);
 
     TSepetOrtami m_ortam;
     std::unique_ptr<TSepet> m_sepet;
