@@ -22,9 +22,9 @@ void TSepet::yukle()
 {
     const TProsedurSonuc sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apSepet),
                                                {
-                                                   {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
-                                                   {QStringLiteral("PLASIYERMI"), m_kullanici.Plasiyermi},
-                                                   {QStringLiteral("PLASIYERKODU"), m_kullanici.PlasiyerKodu},
+                                                   {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+                                                   {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
+                                                   {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
                                                    {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
                                                    {QStringLiteral("TUMU"), tumu()},
                                                    {QStringLiteral("BRUTTUTAR"), 0.0, true},
@@ -61,10 +61,10 @@ void TSepet::onayYaz(qint64 inckeyno, bool onay)
 void TSepet::tumunuOnayla(bool onay)
 {
     const bool kullanici = !tumu();
-    TParams p{{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("cari_kodu"), m_kullanici.CariKodu}};
+    TParams p{{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("cari_kodu"), metin(m_kullanici.CariKodu)}};
     if (kullanici) {
-        p.append({QStringLiteral("plasiyermi"), m_kullanici.Plasiyermi});
-        p.append({QStringLiteral("plasiyer_kodu"), m_kullanici.PlasiyerKodu});
+        p.append({QStringLiteral("plasiyermi"), metin(m_kullanici.Plasiyermi)});
+        p.append({QStringLiteral("plasiyer_kodu"), metin(m_kullanici.PlasiyerKodu)});
         p.append({QStringLiteral("terminal_no"), m_kullanici.TerninalNo});
     }
     m_db.calistir(BasketSql::sepetOnayTumu(kullanici), p);
@@ -76,10 +76,10 @@ void TSepet::satirSil(int row)
     const TParams log{
         {QStringLiteral("STOK_KODU"), s.text(row, QStringLiteral("stok_kodu"))},
         {QStringLiteral("MIKTAR"), s.real(row, QStringLiteral("miktar"))},
-        {QStringLiteral("SEPET_KULLID"), m_kullanici.kaydeden()},
+        {QStringLiteral("SEPET_KULLID"), metin(m_kullanici.kaydeden())},
         {QStringLiteral("NET_FIAT"), s.real(row, QStringLiteral("NETMALIYET"))},
         {QStringLiteral("BAKIYE"), s.real(row, QStringLiteral("stok_bakiye"))},
-        {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
+        {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
         {QStringLiteral("TERMINAL_NO"), m_kullanici.TerninalNo},
     };
     const QVariant key = s.value(row, QStringLiteral("INCKEYNO"));
@@ -100,11 +100,11 @@ TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, 
     const TParams degerler{
         {QStringLiteral("miktar"), satir.miktar},
         {QStringLiteral("cep_isk"), satir.cepIsk},
-        {QStringLiteral("plasiyermi"), satir.plasiyermi},
-        {QStringLiteral("plasiyer_kodu"), satir.plasiyerKodu},
+        {QStringLiteral("plasiyermi"), metin(satir.plasiyermi)},
+        {QStringLiteral("plasiyer_kodu"), metin(satir.plasiyerKodu)},
         {QStringLiteral("terminal_no"), satir.terminalNo},
-        {QStringLiteral("kayit_id"), satir.kayitId},
-        {QStringLiteral("sp_not"), satir.spNot},
+        {QStringLiteral("kayit_id"), metin(satir.kayitId)},
+        {QStringLiteral("sp_not"), metin(satir.spNot)},
     };
     auto guncelle = [&](const QVariant& key) {
         TParams p = degerler;
@@ -119,15 +119,15 @@ TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, 
         }
         // The line this dialog saw is gone (removed or sent), or the product was new when the
         // dialog opened: take whatever line the customer has now.
-        const TSonuc mevcut = db.sorgu(BasketSql::sepetSatiriBul(), {{QStringLiteral("stok_kodu"), satir.stokKodu},
-                                                                     {QStringLiteral("cari_kodu"), satir.cariKodu}});
+        const TSonuc mevcut = db.sorgu(BasketSql::sepetSatiriBul(), {{QStringLiteral("stok_kodu"), metin(satir.stokKodu)},
+                                                                     {QStringLiteral("cari_kodu"), metin(satir.cariKodu)}});
         if (!mevcut.isEmpty() && guncelle(mevcut.value(0, QStringLiteral("inckeyno"))) > 0) {
             sonuc = TYazim::Guncellendi;
             return;
         }
         TParams p = degerler;
-        p.append({QStringLiteral("cari_kodu"), satir.cariKodu});
-        p.append({QStringLiteral("stok_kodu"), satir.stokKodu});
+        p.append({QStringLiteral("cari_kodu"), metin(satir.cariKodu)});
+        p.append({QStringLiteral("stok_kodu"), metin(satir.stokKodu)});
         db.calistir(BasketSql::sepetInsert(), p);
         sonuc = TYazim::Eklendi;
     });

@@ -25,7 +25,7 @@ TSiparisGonderici::TSiparisGonderici(TSirketBaglanti& db, const TProgramUser& ku
 
 bool TSiparisGonderici::vadeKontrolu(double* s1) const
 {
-    const TSonuc r = m_db.sorgu(BasketSql::vadeKontrol(), {{QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
+    const TSonuc r = m_db.sorgu(BasketSql::vadeKontrol(), {{QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
                                                             {QStringLiteral("VADE"), m_ayarlar.Vade_GecmisGun}});
     const double tutar = r.isEmpty() ? 0.0 : r.real(QStringLiteral("S1"));
     if (s1)
@@ -97,18 +97,18 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
     double tutar = 0;
     if (OdeAlMi(m_kullanici.CariKodu, tutar)) {
         QList<TProsedurParam> p{
-            {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
-            {QStringLiteral("PLASIYERMI"), m_kullanici.Plasiyermi},
-            {QStringLiteral("PLASIYERKODU"), m_kullanici.PlasiyerKodu},
+            {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+            {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
+            {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
             {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
             {QStringLiteral("TUMU"), m_sepet.tumu()},
-            {QStringLiteral("SIPARISNOT"), siparisNot},
-            {QStringLiteral("SEVKTIPI"), bilgi->sevkTipi},
-            {QStringLiteral("SEVKFIRMA"), bilgi->sevkFirma},
-            {QStringLiteral("GONDERENID"), gonderen},
+            {QStringLiteral("SIPARISNOT"), metin(siparisNot)},
+            {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
+            {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
+            {QStringLiteral("GONDERENID"), metin(gonderen)},
             {QStringLiteral("NAKLIYE"), 0.0},
-            {QStringLiteral("SUBEKODU"), bilgi->bakiyeTakibi},
-            {QStringLiteral("DEPOKODU"), bilgi->alinanOdeme},
+            {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
+            {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
             {QStringLiteral("TUTAR"), tutar},
             {QStringLiteral("ODEMENO"), 0, true},
         };
@@ -122,18 +122,18 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
     }
 
     const TParams p{
-        {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
-        {QStringLiteral("PLASIYERMI"), m_kullanici.Plasiyermi},
-        {QStringLiteral("PLASIYERKODU"), m_kullanici.PlasiyerKodu},
+        {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+        {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
+        {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
         {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
         {QStringLiteral("TUMU"), m_sepet.tumu()},
-        {QStringLiteral("SIPARISNOT"), siparisNot},
-        {QStringLiteral("SEVKTIPI"), bilgi->sevkTipi},
-        {QStringLiteral("SEVKFIRMA"), bilgi->sevkFirma},
-        {QStringLiteral("GONDERENID"), gonderen},
+        {QStringLiteral("SIPARISNOT"), metin(siparisNot)},
+        {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
+        {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
+        {QStringLiteral("GONDERENID"), metin(gonderen)},
         {QStringLiteral("NAKLIYE"), 0},
-        {QStringLiteral("SUBEKODU"), bilgi->bakiyeTakibi},
-        {QStringLiteral("DEPOKODU"), bilgi->alinanOdeme},
+        {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
+        {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
     };
     try {
         m_db.islem([&] { m_db.sorgu(BasketSql::siparisKaydet(), p); });

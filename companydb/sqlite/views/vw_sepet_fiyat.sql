@@ -28,7 +28,7 @@ FROM (
       s.sp_not AS sp_not,
       s.kayit_id AS sepet_kayit,
       s.kayit_zamani AS kayit_zamani,
-      st.MARKA AS marka,
+      v.MARKA AS marka,
       IFNULL(s.miktar, 0) AS miktar,
       v.STOK_DURUM AS stok_durum,
       v.OLCU_BR1 AS olcu_br1,
@@ -44,9 +44,10 @@ FROM (
       IFNULL(s.cep_isk, 0) AS cep_isk,
       IFNULL(v.KDV_ORANI, 0) AS KDV_ORANI,
       CASE WHEN IFNULL(v.SPOT_FIAT, 0) > 0 THEN v.SPOT_FIAT ELSE IFNULL(v.LISTE_FIAT, 0) END AS brutfiyat,
-      st.STOK_BAKIYE AS stok_bakiye
+      st.stok_bakiye AS stok_bakiye,
+      s.kayit_id AS kayit_id
     FROM tb_sepet s
-    LEFT JOIN VW_SATISNEW v ON v.STOK_KODU = s.stok_kodu AND v.CARI_KOD = s.cari_kodu
-    LEFT JOIN tb_stoksabit st ON st.STOK_KODU = s.stok_kodu
+    JOIN VW_SATISNEW v ON v.STOK_KODU = s.stok_kodu AND v.CARI_KOD = s.cari_kodu
+    JOIN tb_stoksabit st ON st.stok_kodu = s.stok_kodu
   ) k
 ) f
