@@ -76,8 +76,7 @@ bool anaYazarMi(const QString& komut)
         const TSqlToken& k = t.at(i);
         if (k.kelimeMi(QLatin1String("INSERT")) || k.kelimeMi(QLatin1String("REPLACE")) ||
             k.kelimeMi(QLatin1String("UPDATE")) || k.kelimeMi(QLatin1String("DELETE"))) {
-            if (i > 0 && k.kelimeMi(QLatin1String("REPLACE")) && !t.at(i - 1).kelimeMi(QLatin1String("OR")) &&
-                !t.at(i - 1).kelimeMi(QLatin1String("INTO")) && i != 0)
+            if (i > 0 && k.kelimeMi(QLatin1String("REPLACE")) && !t.at(i - 1).kelimeMi(QLatin1String("OR")))
                 continue; // the replace() function
             int j = i + 1;
             while (j < t.size() && (t.at(j).kelimeMi(QLatin1String("OR")) || t.at(j).kelimeMi(QLatin1String("INTO")) ||
@@ -162,7 +161,8 @@ TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
                     QStringLiteral("Procedure %1 uses :%2, which is not among its parameters.").arg(ad, p));
         t.komutlar << temiz;
         t.komutParametreleri << kullanilan;
-        t.yazar = t.yazar || anaYazarMi(temiz);
+        t.komutYazar << anaYazarMi(temiz);
+        t.yazar = t.yazar || t.komutYazar.last();
     }
     return t;
 }
@@ -212,7 +212,7 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
                 throw sorguHatasi(q, komut);
             const QSqlRecord rec = q.record();
             if (rec.isEmpty()) {
-                if (q.numRowsAffected() > 0)
+                if (tanim.komutYazar.at(k) && q.numRowsAffected() > 0)
                     sonuc.etkilenen += q.numRowsAffected();
                 continue;
             }

@@ -21,7 +21,8 @@ struct TProsedurTanimi
     QSet<QString> ciktilar;     // upper-cased names of the OUTPUT parameters
     QStringList komutlar;       // the body's statements, comments dropped
     QVector<QStringList> komutParametreleri; // parameters each statement uses, as spelled there
-    bool yazar = false;         // writes to the company tables (not only to temp)
+    QVector<bool> komutYazar;   // the statement writes to the company tables (not only to temp)
+    bool yazar = false;         // some statement does
 
     int sira(const QString& parametre) const; // position of a declared parameter, -1 when unknown
 };

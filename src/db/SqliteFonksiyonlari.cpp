@@ -1,5 +1,6 @@
 #include "db/SqliteFonksiyonlari.h"
 
+#include <QCollator>
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
@@ -749,16 +750,24 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     hataVer(ctx, QStringLiteral("Type %1 is not a defined system type.").arg(tip));
 }
 
-int trCiKarsilastir(void*, int n1, const void* p1, int n2, const void* p2)
+// Case-insensitive the Turkish way (i/İ, ı/I), letters in Turkish alphabet order, trailing
+// spaces ignored, as the server's Turkish case-insensitive collation compares keys.
+int trCiKarsilastir(void* kullanici, int n1, const void* p1, int n2, const void* p2)
 {
-    QString a = trFold(QString::fromUtf8(static_cast<const char*>(p1), n1));
-    QString b = trFold(QString::fromUtf8(static_cast<const char*>(p2), n2));
-    qsizetype na = a.size(), nb = b.size();
-    while (na > 0 && a.at(na - 1) == QLatin1Char(' '))
-        --na;
-    while (nb > 0 && b.at(nb - 1) == QLatin1Char(' '))
-        --nb;
-    return QStringView(a).left(na).compare(QStringView(b).left(nb));
+    auto sol = [](const void* p, int n) {
+        QString s = QString::fromUtf8(static_cast<const char*>(p), n);
+        qsizetype k = s.size();
+        while (k > 0 && s.at(k - 1) == QLatin1Char(' '))
+            --k;
+        s.truncate(k);
+        return turkce().toUpper(s);
+    };
+    const QString a = sol(p1, n1);
+    const QString b = sol(p2, n2);
+    if (a == b)
+        return 0;
+    const int r = static_cast<const QCollator*>(kullanici)->compare(a, b);
+    return r != 0 ? r : a.compare(b);
 }
 
 void kaydet(sqlite3* db, const char* ad, int argc, void (*fn)(sqlite3_context*, int, sqlite3_value**),
@@ -809,7 +818,11 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "KV_CONVERT", 3, convertFn);
     kaydet(db, "like", 2, likeFn);
     kaydet(db, "like", 3, likeFn);
-    sqlite3_create_collation_v2(db, "TR_CI", SQLITE_UTF8, nullptr, trCiKarsilastir, nullptr);
+    // One collator per connection (a collator is not shared between threads); SQLite frees it.
+    auto collator = std::make_unique<QCollator>(turkce());
+    collator->setCaseSensitivity(Qt::CaseSensitive);
+    sqlite3_create_collation_v2(db, "TR_CI", SQLITE_UTF8, collator.release(), trCiKarsilastir,
+                                [](void* p) { delete static_cast<QCollator*>(p); });
 }
 
 } // namespace kv

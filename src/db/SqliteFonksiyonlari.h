@@ -18,11 +18,12 @@ namespace kv {
 //   KV_DATEADD, KV_DATEDIFF, KV_DATEPART, YEAR, MONTH, DAY   T-SQL date functions
 //   KV_LEN, KV_LEFT, KV_RIGHT, KV_SUBSTRING, CHARINDEX, CONCAT, KV_CONVERT
 //   LIKE                         folds Turkish letters and case; % _ and ESCAPE as usual
-//   collation TR_CI              Turkish case-insensitive, trailing spaces ignored
+//   collation TR_CI              Turkish case-insensitive (i/İ, ı/I), Turkish letter order,
+//                                trailing spaces ignored
 // Dates are texts 'yyyy-MM-dd HH:mm:ss' (a number as a date counts days from 1900-01-01).
 void registerSqliteFonksiyonlari(sqlite3* db);
 
-// The Turkish-aware folding used by TR_FOLD, LIKE and TR_CI.
+// The Turkish-aware folding used by TR_FOLD, LIKE, KV_PARCANO and KV_LISTEDE.
 QString trFold(const QString& s);
 // The text form of a date on the embedded engine.
 QString sqliteTarihMetni(const QDateTime& dt);
