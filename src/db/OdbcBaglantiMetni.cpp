@@ -35,8 +35,11 @@ QString TOdbcBaglantiMetni::olustur(const TBaglantiAyari& a)
     p << QStringLiteral("UID=") + deger(a.user);
     p << QStringLiteral("PWD=") + deger(a.password);
     p << QStringLiteral("APP=") + deger(a.applicationName);
-    if (freeTds)
+    if (freeTds) {
         p << QStringLiteral("ClientCharset=UTF-8");
+        if (!a.tdsSurumu.isEmpty())
+            p << QStringLiteral("TDS_Version=") + deger(a.tdsSurumu);
+    }
     return p.join(QLatin1Char(';'));
 }
 

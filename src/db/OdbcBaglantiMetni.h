@@ -11,7 +11,7 @@ struct TBaglantiAyari;
 class TOdbcBaglantiMetni
 {
 public:
-    // "DRIVER={FreeTDS};SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=...;APP=...;ClientCharset=UTF-8"
+    // "DRIVER={FreeTDS};SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=...;APP=...;ClientCharset=UTF-8;TDS_Version=7.4"
     // (a driver other than FreeTDS gets "SERVER=host,port" and no ClientCharset).
     static QString olustur(const TBaglantiAyari& ayar);
     // One value in the connection-string syntax: brace-quoted (inner '}' doubled) when it

@@ -87,6 +87,9 @@ struct TBaglantiAyari
     QString user;
     QString password;
     QString applicationName;
+    // FreeTDS: a fixed protocol version; with "auto" the driver retries other versions after
+    // a login time-out and a silent server holds the open for minutes.
+    QString tdsSurumu = QStringLiteral("7.4");
     int loginTimeoutSeconds = 5;
     // Longest wait for any one request once connected, so that a server gone silent
     // cannot hang the terminal; above the longest command time-out (the search's 50 s).
