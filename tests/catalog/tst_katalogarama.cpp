@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(log.integer("SONUC"), 0);
         QCOMPARE(log.real("AKTIFSURE"), 181.0);
         QCOMPARE(log.integer("TERMINALNO"), 2);
-        QCOMPARE(notices.lastText(), QString(" ") + k.metin + "  aramalı  ürün bulunamadı.. ");
+        QCOMPARE(notices.lastText(), QString(" ") + k.metin + " aramalı  ürün bulunamadı.. ");
         QCOMPARE(arama.gecmis().kayit(3).Hizli, k.metin);
 
         // An equivalents search is logged but not remembered.
