@@ -140,7 +140,7 @@ private slots:
         w<QLineEdit>("edtHizliArama")->setText("KVYOKBOYLE");
         w<QPushButton>("btnBul")->click();
         QCOMPARE(m_sayfa->model()->rowCount(), 0);
-        QCOMPARE(notices.lastText(), QString(" Kampanyalı   KVYOKBOYLE aramalı  ürün bulunamadı.. "));
+        QCOMPARE(notices.lastText(), QString(" Kampanyalı  KVYOKBOYLE aramalı  ürün bulunamadı.. "));
         // "Sat Bitir" alone runs and an empty result says nothing.
         notices.notices.clear();
         w<QPushButton>("btnTemizle")->click();
