@@ -16,6 +16,7 @@
 #include <QPainter>
 #include <QSet>
 #include <QSqlDriver>
+#include <QUuid>
 
 #include <cmath>
 #include <memory>
@@ -354,9 +355,8 @@ private:
                           "uretici_kodu_ara, marka, arac_marka, grup_kodu, kod_1, kod_2, olcu_br1, olcu_br2, br1_payda, "
                           "br2_payda, liste_fiat, spot_fiat, alis_fiat1, doviz_fiat, doviz_tipi, kdv_orani, stok_durum, "
                           "stok_bakiye, kampanya, kmp_orani, kmp_aciklama, yeni_urun, gunluk_kampanya, liste_disi, "
-                          "iskonto_kisit, muadil_id, resim_adi, img, kayit_tarihi, fiyat_degisim_tarihi, son_giris_tarihi) "
+                          "iskonto_kisit, muadil_grup, resim_adi, img, kayit_tarihi, fiyat_degisim_tarihi, son_giris_tarihi) "
                           "values (?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)");
-        TSqliteKomut kelime(m_h, "insert or ignore into tb_stokkelime (kelime, stok_kodu) values (?, ?)");
         TSqliteKomut arac(m_h, "insert or ignore into tb_stokarac (arac_id, stok_kodu) values (?, ?)");
         TSqliteKomut muadil(m_h, "insert into tb_muadil_urun (muadil_id, aciklama) values (?, ?)");
         TSqliteKomut muadilDetay(m_h, "insert into tb_muadil_urundetay (muadil_id, stok_kodu) values (?, ?)");
@@ -390,15 +390,6 @@ private:
                 .bag(35, tarihMetni(gunOnce(m_r.sayi(120), 8)))
                 .bag(36, tarihMetni(gunOnce(u.girisGun, 10)))
                 .adim();
-
-            // Search words: the folded name words, and the codes normalised as part numbers.
-            QSet<QString> kelimeler;
-            for (const QString& w : trKatla(u.adi).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-                kelimeler.insert(w);
-            kelimeler.insert(parcaNo(u.kod));
-            kelimeler.insert(ureticiAra);
-            for (const QString& w : kelimeler)
-                kelime.bag(1, w).bag(2, u.kod).adim();
 
             arac.bag(1, m_aracId[size_t(u.arac)]).bag(2, u.kod).adim();
             if (m_r.yuzde(30)) {
@@ -883,29 +874,6 @@ sqlite3* tutamak(TSirketBaglanti& db)
     return *static_cast<sqlite3* const*>(v.constData());
 }
 
-struct THamBaglanti
-{
-    sqlite3* h = nullptr;
-    ~THamBaglanti()
-    {
-        if (h)
-            sqlite3_close(h);
-    }
-    void ac(const QString& dosya)
-    {
-        if (sqlite3_open_v2(QFile::encodeName(dosya).constData(), &h, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                            nullptr) != SQLITE_OK)
-            throw TVeritabaniHata(QString::fromUtf8(h ? sqlite3_errmsg(h) : "out of memory"));
-        sqlite3_busy_timeout(h, 15000);
-    }
-    void kapat()
-    {
-        if (h && sqlite3_close(h) != SQLITE_OK)
-            throw TVeritabaniHata(QString::fromUtf8(sqlite3_errmsg(h)));
-        h = nullptr;
-    }
-};
-
 void dosyaSil(const QString& dosya)
 {
     for (const char* ek : {"", "-journal", "-wal", "-shm"})
@@ -932,32 +900,42 @@ void TDemoVeri::uret(TSirketBaglanti& db, const TDemoAyar& ayar) { uret(demo::tu
 void TDemoVeri::hazirla(const QString& dosya, const TDemoAyar& ayar)
 {
     const QFileInfo fi(dosya);
-    if (fi.exists() && fi.size() > 0) {
-        demo::THamBaglanti b;
-        b.ac(dosya);
-        TSirketVeritabani::kur(b.h);
-        b.kapat();
-        return;
-    }
-    // Built beside the target and renamed at the end, so that an interrupted build never
-    // leaves a half-filled file that would later pass for a finished one.
-    const QString gecici = dosya + QStringLiteral(".yeni");
-    demo::dosyaSil(gecici);
+    const bool yeni = !fi.exists() || fi.size() == 0;
+    // A new file is built beside the target and renamed at the end, so that an interrupted
+    // build never leaves a half-filled file that would later pass for a finished one.
+    const QString hedef = yeni ? dosya + QStringLiteral(".yeni") : dosya;
+    if (yeni)
+        demo::dosyaSil(hedef);
     try {
-        demo::THamBaglanti b;
-        b.ac(gecici);
-        demo::hamCalistir(b.h, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; "
-                               "PRAGMA temp_store=MEMORY");
-        TSirketVeritabani::kur(b.h);
-        demo::hamCalistir(b.h, "BEGIN");
-        uret(b.h, ayar);
-        demo::hamCalistir(b.h, "COMMIT; ANALYZE; PRAGMA journal_mode=DELETE");
-        b.kapat();
-        QFile::remove(dosya);
-        if (!QFile::rename(gecici, dosya))
-            throw TVeritabaniHata(QStringLiteral("Cannot create %1").arg(dosya));
+        {
+            // Through the company connection: it registers the engine's functions, which the
+            // schema's triggers and views call.
+            TSirketBaglanti db(QStringLiteral("kv_demo_") + QUuid::createUuid().toString(QUuid::Id128));
+            TBaglantiAyari b;
+            b.motor = TMotor::Sqlite;
+            b.dosya = hedef;
+            db.setAyar(b);
+            db.ac();
+            sqlite3* h = demo::tutamak(db);
+            if (yeni)
+                demo::hamCalistir(h, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; "
+                                     "PRAGMA temp_store=MEMORY");
+            TSirketVeritabani::kur(h);
+            if (yeni) {
+                demo::hamCalistir(h, "BEGIN");
+                uret(h, ayar);
+                demo::hamCalistir(h, "COMMIT; ANALYZE; PRAGMA journal_mode=DELETE");
+            }
+            db.kapat();
+        }
+        if (yeni) {
+            QFile::remove(dosya);
+            if (!QFile::rename(hedef, dosya))
+                throw TVeritabaniHata(QStringLiteral("Cannot create %1").arg(dosya));
+        }
     } catch (...) {
-        demo::dosyaSil(gecici);
+        if (yeni)
+            demo::dosyaSil(hedef);
         throw;
     }
 }

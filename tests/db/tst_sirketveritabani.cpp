@@ -162,7 +162,7 @@ private slots:
         QTest::addColumn<QString>("ad");
         for (const char* ad :
              {"tb_ayarlar", "tb_carisabit", "VW_CARI", "tb_plasiyer", "TB_PLSKAYIT", "vw_kosul", "tb_kosulgenel",
-              "tb_kosuldetay", "tb_stoksabit", "tb_stokkelime", "tb_resim", "TB_ARACLISTE", "tb_stokarac",
+              "tb_kosuldetay", "tb_stoksabit", "tb_resim", "TB_ARACLISTE", "tb_stokarac",
               "tb_muadil_urun", "tb_muadil_urundetay", "tb_tamamlayici_urun", "tb_tamamlayici_urundetay", "tb_sepet",
               "TB_SEPETLOG", "TB_ARAMA", "tb_siparis", "tb_siparisdetay", "tb_teklif", "TB_SEVKTIPLERI",
               "tb_odemeistek", "TBLSIPAMAS", "TBLSIPATRA", "TBLCAHAR", "TBLSTOKBIL", "TBLEVRAK"})
@@ -200,7 +200,7 @@ private slots:
             << "select count(*) from tb_stoksabit where stok_kodu='BRF.100001' and stok_adi_ara='YAG FILTRESI FIAT DOBLO 1.3 MULTIJET'"
             << "1";
         QTest::newRow("equivalents") << "select count(*) from tb_muadil_urundetay where muadil_id="
-                                        "(select muadil_id from tb_stoksabit where stok_kodu='BRF.100001')"
+                                        "(select muadil_grup from tb_stoksabit where stok_kodu='BRF.100001')"
                                      << "3";
         QTest::newRow("open balance")
             << "select sum(STHAR_GCMIK-FIRMA_DOVTUT) from TBLSIPATRA where STHAR_CARIKOD='120.01.001' and "

@@ -1,6 +1,6 @@
--- Products and stock. parca_no / uretici_kodu_ara hold part numbers normalised like
--- KV_PARCANO (folded, without blanks, '-', '.', '/'); stok_adi_ara the folded name, so
--- that searches compare indexed columns instead of folding 500 000 rows per query.
+-- Products and stock. parca_no / uretici_kodu_ara hold the codes normalised like KV_PARCANO
+-- (folded, without blanks, '-', '.', '/') and stok_adi_ara the name folded like TR_FOLD, for
+-- exact look-ups that need no function call per row.
 CREATE TABLE tb_stoksabit (
     stok_kodu         TEXT NOT NULL COLLATE NOCASE PRIMARY KEY,
     stok_adi          TEXT NOT NULL DEFAULT '',
@@ -32,7 +32,7 @@ CREATE TABLE tb_stoksabit (
     gunluk_kampanya   TEXT NOT NULL DEFAULT 'H',
     liste_disi        TEXT NOT NULL DEFAULT '',    -- 'LD' for off-list products
     iskonto_kisit     INTEGER NOT NULL DEFAULT 0,  -- highest pocket discount percent
-    muadil_id         INTEGER,
+    muadil_grup       INTEGER,     -- equivalents group (tb_muadil_urun)
     resim_adi         TEXT,
     img               INTEGER NOT NULL DEFAULT 0,
     satis_bitir       TEXT NOT NULL DEFAULT 'H',
@@ -40,22 +40,12 @@ CREATE TABLE tb_stoksabit (
     fiyat_degisim_tarihi TEXT,
     son_giris_tarihi  TEXT
 );
-CREATE INDEX ix_stoksabit_parca ON tb_stoksabit (parca_no);
 CREATE INDEX ix_stoksabit_uretici ON tb_stoksabit (uretici_kodu_ara);
-CREATE INDEX ix_stoksabit_adi ON tb_stoksabit (stok_adi_ara);
 CREATE INDEX ix_stoksabit_marka ON tb_stoksabit (marka, stok_kodu);
-CREATE INDEX ix_stoksabit_muadil ON tb_stoksabit (muadil_id) WHERE muadil_id IS NOT NULL;
+CREATE INDEX ix_stoksabit_muadil ON tb_stoksabit (muadil_grup) WHERE muadil_grup IS NOT NULL;
 CREATE INDEX ix_stoksabit_kampanya ON tb_stoksabit (kampanya) WHERE kampanya = 'E';
 CREATE INDEX ix_stoksabit_yeni ON tb_stoksabit (yeni_urun) WHERE yeni_urun = 'E';
 CREATE INDEX ix_stoksabit_gunluk ON tb_stoksabit (gunluk_kampanya) WHERE gunluk_kampanya = 'E';
-
--- Search words: every word of a product's name, code and manufacturer codes (folded) once,
--- so that a word prefix finds products through an index.
-CREATE TABLE tb_stokkelime (
-    kelime    TEXT NOT NULL,
-    stok_kodu TEXT NOT NULL COLLATE NOCASE,
-    PRIMARY KEY (kelime, stok_kodu)
-) WITHOUT ROWID;
 
 -- Product pictures shared by name; STOK_IMG is the picture shown in the catalogue view.
 CREATE TABLE tb_resim (
