@@ -2,7 +2,9 @@
 
 #include "db/SirketBaglanti.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -86,25 +88,59 @@ void semaTablosu(sqlite3* h)
                                   " uygulama TEXT NOT NULL DEFAULT (datetime('now','localtime')))"));
 }
 
+QString tekDeger(sqlite3* h, const char* sql)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, sql, -1, &st, nullptr) != SQLITE_OK)
+        throw TVeritabaniHata(hamHata(h), QString::fromUtf8(sql));
+    QString v;
+    if (sqlite3_step(st) == SQLITE_ROW)
+        v = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+    sqlite3_finalize(st);
+    return v;
+}
+
+struct TGorunumler
+{
+    QStringList dosyalar; // in name order
+    QHash<QString, QString> metinler;
+    QString ozet;         // of the texts and the schema version they were made for
+};
+
+TGorunumler gorunumleriOku(int surum)
+{
+    TGorunumler g;
+    const QDir dir(TSirketVeritabani::gorunumKlasoru());
+    QCryptographicHash ozet(QCryptographicHash::Sha1);
+    ozet.addData(QByteArray::number(surum));
+    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+        g.dosyalar << f;
+        g.metinler.insert(f, dosyaOku(dir.filePath(f)));
+        ozet.addData(f.toUtf8() + '\0' + g.metinler.value(f).toUtf8() + '\0');
+    }
+    g.ozet = QString::fromLatin1(ozet.result().toHex());
+    return g;
+}
+
+QString kayitliGorunumOzeti(sqlite3* h)
+{
+    return tabloVar(h, "kv_sema_gorunum") ? tekDeger(h, "select ozet from kv_sema_gorunum") : QString();
+}
+
 // Drops the views built in and creates them again in name order. A view that reads a
 // view later in the order is retried once the others exist.
-void gorunumleriYenile(sqlite3* h)
+void gorunumleriYenile(sqlite3* h, const TGorunumler& g)
 {
-    const QDir dir(TSirketVeritabani::gorunumKlasoru());
-    QStringList kalan;
-    for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name))
-        kalan << f;
-    for (const QString& f : kalan) {
-        const QString ad = f.chopped(4);
-        calistirHam(h, QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(ad));
-    }
+    for (const QString& f : g.dosyalar)
+        calistirHam(h, QStringLiteral("DROP VIEW IF EXISTS \"%1\"").arg(f.chopped(4)));
+    QStringList kalan = g.dosyalar;
     while (!kalan.isEmpty()) {
         QStringList sonraya;
         QString sonHata;
         for (const QString& f : kalan) {
             calistirHam(h, QStringLiteral("SAVEPOINT kv_gorunum"));
             try {
-                calistirHam(h, dosyaOku(dir.filePath(f)), f);
+                calistirHam(h, g.metinler.value(f), f);
                 calistirHam(h, QStringLiteral("RELEASE kv_gorunum"));
             } catch (const TVeritabaniHata& e) {
                 calistirHam(h, QStringLiteral("ROLLBACK TO kv_gorunum; RELEASE kv_gorunum"));
@@ -116,6 +152,9 @@ void gorunumleriYenile(sqlite3* h)
             throw TVeritabaniHata(sonHata);
         kalan = sonraya;
     }
+    calistirHam(h, QStringLiteral("CREATE TABLE IF NOT EXISTS kv_sema_gorunum (ozet TEXT NOT NULL)"));
+    calistirHam(h, QStringLiteral("DELETE FROM kv_sema_gorunum"));
+    calistirHam(h, QStringLiteral("INSERT INTO kv_sema_gorunum (ozet) VALUES ('%1')").arg(g.ozet));
 }
 
 } // namespace
@@ -173,10 +212,13 @@ void islemde(sqlite3* h, F&& fn)
 
 void TSirketVeritabani::kur(sqlite3* h)
 {
-    islemde(h, [&] { semaTablosu(h); });
-    // One transaction per script; the version is read again inside it, so a script that
-    // another process applied meanwhile is not run twice.
+    // Several terminals may start on one file: each step reads first and takes the write
+    // lock only when it has something to do, then checks again under the lock.
+    if (!tabloVar(h, "kv_sema"))
+        islemde(h, [&] { semaTablosu(h); });
     for (const auto& [no, yol] : semaBetikleri()) {
+        if (no <= surum(h))
+            continue;
         islemde(h, [&, no = no, yol = yol] {
             if (no <= surum(h))
                 return;
@@ -194,7 +236,12 @@ void TSirketVeritabani::kur(sqlite3* h)
                 throw TVeritabaniHata(hamHata(h));
         });
     }
-    islemde(h, [&] { gorunumleriYenile(h); });
+    const TGorunumler g = gorunumleriOku(surum(h));
+    if (kayitliGorunumOzeti(h) != g.ozet)
+        islemde(h, [&] {
+            if (kayitliGorunumOzeti(h) != g.ozet)
+                gorunumleriYenile(h, g);
+        });
 }
 
 void TSirketVeritabani::kur(TSirketBaglanti& db)

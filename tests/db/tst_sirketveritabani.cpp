@@ -96,6 +96,14 @@ private slots:
         QCOMPARE(t.db().sorgu(QStringLiteral("select count(*) as n from tb_stoksabit")).integer(QStringLiteral("n")), 50);
         QCOMPARE(t.db().sorgu(QStringLiteral("select count(*) as n from VW_CARI")).integer(QStringLiteral("n")),
                  t.db().sorgu(QStringLiteral("select count(*) as n from tb_carisabit")).integer(QStringLiteral("n")));
+
+        // A terminal starting while another one writes: with nothing to upgrade it needs no
+        // write lock, so it neither waits nor fails.
+        auto diger = baglan(t.dosya());
+        diger->calistir(QStringLiteral("BEGIN IMMEDIATE"));
+        t.db().calistir(QStringLiteral("PRAGMA busy_timeout=0"));
+        TSirketVeritabani::kur(t.db());
+        diger->calistir(QStringLiteral("ROLLBACK"));
     }
 
     void olderFileUpgradedInPlace()
@@ -223,6 +231,64 @@ private slots:
         const TSonuc r = m_t->db().sorgu(sql);
         QCOMPARE(r.rowCount(), 1);
         QCOMPARE(r.rowValues(0).at(0).toString(), beklenen);
+    }
+
+    // The generator stores the search columns itself; they must equal what the engine's
+    // functions give, or a search by the engine's folding would miss rows.
+    void searchColumnsMatchTheEngineFolding()
+    {
+        QCOMPARE(m_t->db()
+                     .sorgu(QStringLiteral("select count(*) as n from tb_stoksabit where stok_adi_ara <> TR_FOLD(stok_adi)"
+                                           " or parca_no <> KV_PARCANO(stok_kodu) or uretici_kodu_ara <> KV_PARCANO(uretici_kodu)"))
+                     .integer(QStringLiteral("n")),
+                 0);
+        QCOMPARE(m_t->db()
+                     .sorgu(QStringLiteral("select count(*) as n from tb_carisabit where cari_isim_ara <> TR_FOLD(cari_isim)"))
+                     .integer(QStringLiteral("n")),
+                 0);
+    }
+
+    // Statements that join these tables with each other: a column name present in both
+    // tables would make them ambiguous.
+    void joinedStatementsPrepare_data()
+    {
+        QTest::addColumn<QString>("sql");
+        QTest::newRow("order header") << sqlSatirlar(
+            {"select BAKIYE_TAKIP,ALINAN_ODEME,siparis_no,cari_kodu,VERGI_DAIRESI,VERGI_NO,ADRES1,ILCE+' '+IL as ILILCE,cari_isim,tarih,plasiyermi,tb_siparis.plasiyer_kodu,muhasebe_onay,tb_siparis.kosul_kodu,",
+             "  tb_carisabit.plasiyer_kodu as kart_plasiyer_kodu,siparis_not,brut_toplam,tb_siparis.iskonto,",
+             "  (tb_siparis.iskonto-genel_isk1t-genel_isk2t-genel_isk3t) as satir_isk,(brut_toplam-tb_siparis.iskonto) as aratoplam,",
+             "  kdv,genel_toplam,vade,genel_isk1t,genel_isk2t,genel_isk3t,genel_isk1o,genel_isk2o",
+             "  ,genel_isk3o,kayit_carikodu,SEVKTIPI,SEVKFIRMA from tb_siparis,tb_carisabit where siparis_no=:siparis_no",
+             "  and tb_siparis.cari_kodu=tb_carisabit.cari_kod"});
+        QTest::newRow("order margin") << sqlSatirlar(
+            {"select sum(netfiyat*miktar) nettoplam,sum(alis_fiat1*miktar) as alistoplam from tb_siparisdetay,tb_stoksabit where siparis_no=:siparis_no ",
+             "   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu"});
+        QTest::newRow("open order balance") << QStringLiteral(
+            "SELECT (STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK FROM TBLSIPAMAS,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0) "
+            "AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')  AND (TBLSIPAMAS.CARI_KODU IN "
+            "('120.01.001')) AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = :STOK_KODU) "
+            "AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND"
+            "(TBLSIPATRA.L_YEDEK9<>-1)) OR (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND"
+            "(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO) AND (TBLSIPATRA.STHAR_FTIRSIP = "
+            "TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) "
+            "<> 'P') AND (STHAR_CARIKOD IN ('120.01.001'))");
+        QTest::newRow("search log") << sqlSatirlar({"SELECT ID,ZAMANI,KULLID,CARI_ISIM,KISIT1,SONUC",
+                                                    "  FROM TB_ARAMA,TB_CARISABIT WHERE TB_CARISABIT.CARI_KOD=TB_ARAMA.KULLID "});
+        QTest::newRow("customer condition") << sqlSatirlar(
+            {"select vw_kosul.KOSUL_KODU,KOSUL_RAPORKODU,ISNULL(GENEL1,0) AS GENEL1, ISNULL(GENEL2,0) AS GENEL2,",
+             "ISNULL(GENEL3,0) AS GENEL3,ISNULL(SATISFIAT,1) AS SATISFIAT from vw_kosul LEFT OUTER JOIN",
+             "tb_kosulgenel ON VW_KOSUL.KOSUL_KODU = TB_KOSULGENEL.KOSUL_KODU", "where VW_KOSUL.kosul_kodu=:kosul_kodu"});
+        QTest::newRow("equivalents") << QStringLiteral(
+            "SELECT  muadil_id,tb_muadil_urundetay.stok_kodu,Stok_adi  FROM tb_muadil_urundetay,tb_stoksabit where  "
+            "tb_muadil_urundetay.stok_kodu=tb_stoksabit.stok_kodu and muadil_id=:muadil_id");
+        QTest::newRow("complements") << QStringLiteral(
+            "SELECT  tamamlayici_id,tb_tamamlayici_urundetay.stok_kodu,Stok_adi  FROM tb_tamamlayici_urundetay,tb_stoksabit "
+            "where  tb_tamamlayici_urundetay.stok_kodu=tb_stoksabit.stok_kodu and tamamlayici_id=:tamamlayici_id");
+    }
+    void joinedStatementsPrepare()
+    {
+        QFETCH(QString, sql);
+        m_t->db().hazirla(sql);
     }
 
     void picturesAreSmallPngs()
