@@ -1,6 +1,7 @@
 // The search page as a user drives it, offscreen, on the embedded company database.
 #include "KatalogFixture.h"
 #include "TestSupport.h"
+#include "app/Kurulum.h"
 #include "app/ProgramUser.h"
 #include "app/Properties.h"
 #include "app/frmKolonAyar.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTableView>
 #include <QtTest>
 #include <memory>
@@ -278,6 +280,26 @@ private slots:
         QCOMPARE(r.integer("kl_isk2"), 2);
         m_t->db().calistir("UPDATE tb_carisabit SET kl_stok_adi = 1, kl_marka = 1, kl_isk2 = 1, kl_isk3 = 1 "
                            "WHERE cari_kod = :k", {{"k", test::fixtureCari}});
+    }
+
+    void khKolonuKurulumKodlarina()
+    {
+        // The login codes that see the cost column come from the installation, compared exactly.
+        QTemporaryDir klasor;
+        QFile ini(klasor.filePath("Ayarlar.ini"));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write("[Kurulum]\nKHKodlari=A01, B7\n");
+        ini.close();
+        TKurulum kurulum(klasor.path());
+        TProperties props(&kurulum);
+        for (const auto& [kod, gorur] : {qMakePair(QString("A01"), true), qMakePair(QString("a01"), false),
+                                         qMakePair(QString("B7"), true), qMakePair(QString("C01"), false)}) {
+            TProgramUser u = *m_user;
+            u.KullaniciKodu = kod;
+            TAramaSayfasi sayfa(m_t->db(), u, props);
+            sayfa.GetGridValues();
+            QCOMPARE(!sayfa.grid()->isColumnHidden(akKH), gorur);
+        }
     }
 };
 
