@@ -7,7 +7,8 @@ namespace kv {
 // Installation settings: the values an installer sets for one workstation (database
 // engine and credentials, program key, workstation login mode and terminal number, mail
 // and update servers, the distributor's title...). Kept in section "Kurulum" of the
-// settings file beside the executable; secrets are stored enciphered.
+// settings file beside the executable; secrets are stored enciphered (see AyarSifre.h),
+// written with "kervan --encipher TEXT".
 class TKurulum
 {
 public:
@@ -20,6 +21,16 @@ public:
     QString deger(const QString& anahtar, const QString& varsayilan = {}) const;
     // Deciphered value of section "Kurulum"; empty when missing, TAyarHata when tampered.
     QString sifreliDeger(const QString& anahtar) const;
+
+    // Typed readings: a missing or unreadable value gives the default.
+    int tamsayi(const QString& anahtar, int varsayilan) const;
+    bool evetHayir(const QString& anahtar, bool varsayilan) const; // "-1"/"0"/"True"/"False"
+
+    // The program key, kept as "ProgramAnahtari" in the program's base-64 form; empty when unset.
+    QString programAnahtari() const;
+    // Enciphers / deciphers under this installation's program key.
+    QString sifrele(const QString& duz) const;
+    QString coz(const QString& sifreli) const;
 
 private:
     QString m_klasor;
