@@ -113,12 +113,13 @@ QString TIniDosya::deger(const QString& bolum, const QString& anahtar, const QSt
 
 void TIniDosya::setDeger(const QString& bolum, const QString& anahtar, const QString& deger)
 {
-    const QString satir = anahtar + QLatin1Char('=') + deger;
     const int i = anahtarBul(bolum, anahtar);
     if (i >= 0) {
-        m_satirlar[i] = satir;
+        // The key keeps the spelling it has in the file.
+        m_satirlar[i] = anahtarAdi(m_satirlar[i]) + QLatin1Char('=') + deger;
         return;
     }
+    const QString satir = anahtar + QLatin1Char('=') + deger;
     const int b = bolumBul(bolum);
     if (b < 0) {
         if (!m_satirlar.isEmpty() && !m_satirlar.last().trimmed().isEmpty())
