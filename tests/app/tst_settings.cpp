@@ -10,6 +10,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -287,6 +288,40 @@ private slots:
         QCOMPARE(p.HostName(), QStringLiteral("yeni.sunucu"));
         p.setLocalConnection(true);
         QCOMPARE(p.HostName(), QStringLiteral("10.0.0.2"));
+    }
+
+    // Installers write secrets with "kervan --encipher"; none of the values is in the program.
+    void kurulumAraciVeProgramdaSirYok()
+    {
+        TKurulumKlasoru k(QStringLiteral("kurulum-anahtari-7Q2"));
+        const QString program = k.dir.filePath(QStringLiteral("kervan"));
+        QVERIFY(QFile::copy(QStringLiteral(KERVAN_BINARY_DIR "/kervan"), program));
+
+        QProcess p;
+        p.start(program, {QStringLiteral("--encipher"), QStringLiteral("Veritabani.Sifresi!9")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(p.exitCode(), 0);
+        const QString sifreli = QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+        QCOMPARE(k.kurulum.coz(sifreli), QStringLiteral("Veritabani.Sifresi!9"));
+
+        p.start(program, {QStringLiteral("--encode-key"), QStringLiteral("kurulum-anahtari-7Q2")});
+        QVERIFY(p.waitForFinished(60000));
+        QCOMPARE(QString::fromUtf8(p.readAllStandardOutput()).trimmed(),
+                 MetinKodla(QStringLiteral("kurulum-anahtari-7Q2")));
+
+        QTemporaryDir bos;
+        QVERIFY(QFile::copy(program, bos.filePath(QStringLiteral("kervan"))));
+        p.start(bos.filePath(QStringLiteral("kervan")), {QStringLiteral("--encipher"), QStringLiteral("x")});
+        QVERIFY(p.waitForFinished(60000));
+        QVERIFY(p.exitCode() != 0); // no program key: refused, nothing printed
+        QVERIFY(p.readAllStandardOutput().isEmpty());
+
+        QFile f(program);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray ikili = f.readAll();
+        for (const char* deger : {"kurulum-anahtari-7Q2", "Veritabani.Sifresi!9"})
+            QVERIFY2(!ikili.contains(deger), deger);
+        QVERIFY(!ikili.contains(MetinKodla(QStringLiteral("kurulum-anahtari-7Q2")).toLatin1()));
     }
 
     void surumKarsilastir()
