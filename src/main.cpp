@@ -95,7 +95,7 @@ int main(int argc, char** argv)
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
         // The data module (company connection, heartbeat) is created here, after the main window.
-        anaPencere.show();
+        anaPencere.showMaximized();
         sonuc = app.exec();
     }
     setNoticeService(nullptr);

@@ -23,8 +23,9 @@ QString GorunumStilSayfasi(const TProperties& p)
     QString s;
     s += QStringLiteral("QMainWindow, QWidget#pnlOrta, QTabWidget#pgcWorkArea > QWidget { background: %1; }\n")
              .arg(ad(p.P_FormColor));
-    s += QStringLiteral("QWidget#pnlUst, QToolBar { background: %1; border: none; }\n")
-             .arg(dikeyGecis(p.P_TopBarColorStart, p.P_TopBarColorStop));
+    s += QStringLiteral("QWidget#pnlUst { background: %1; }\n"
+                        "QWidget#pnlUst QToolBar { background: transparent; border: none; }\n")
+             .arg(yatayGecis(p.P_TopBarColorStart, p.P_TopBarColorStop));
     s += QStringLiteral("QToolBar QToolButton { color: white; padding: 3px; border-radius: 3px; }\n"
                         "QToolBar QToolButton:checked, QToolBar QToolButton:hover, "
                         "QToolBar QToolButton:pressed { background: %1; color: black; }\n")

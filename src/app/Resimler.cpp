@@ -58,6 +58,23 @@ QPixmap ciz(TResim resim, int boyut)
         p.drawLine(QPointF(boyut * 0.67, boyut * 0.33), QPointF(boyut * 0.33, boyut * 0.67));
         break;
     }
+    case TResim::Sepet: {
+        QPen kalem(QColor(40, 40, 40), boyut / 14.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+        p.setPen(kalem);
+        p.setBrush(QColor(255, 186, 82));
+        QPainterPath govde;
+        govde.moveTo(boyut * 0.05, boyut * 0.15);
+        govde.lineTo(boyut * 0.2, boyut * 0.15);
+        govde.lineTo(boyut * 0.32, boyut * 0.65);
+        govde.lineTo(boyut * 0.82, boyut * 0.65);
+        govde.lineTo(boyut * 0.92, boyut * 0.3);
+        govde.lineTo(boyut * 0.24, boyut * 0.3);
+        p.drawPath(govde);
+        p.setBrush(QColor(40, 40, 40));
+        p.drawEllipse(QPointF(boyut * 0.38, boyut * 0.82), boyut * 0.07, boyut * 0.07);
+        p.drawEllipse(QPointF(boyut * 0.76, boyut * 0.82), boyut * 0.07, boyut * 0.07);
+        break;
+    }
     case TResim::Soru: {
         p.setPen(Qt::NoPen);
         p.setBrush(QColor(37, 99, 199));

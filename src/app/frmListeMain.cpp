@@ -8,6 +8,7 @@
 #include "app/Notices.h"
 #include "app/ProgramUser.h"
 #include "app/Properties.h"
+#include "app/Resimler.h"
 #include "app/YardimProgrami.h"
 #include "app/YerlesimDeposu.h"
 #include "db/SirketBaglanti.h"
@@ -188,7 +189,8 @@ QWidget* TfrmListeMain::ustPanelKur()
     grup->setExclusive(true);
     for (const auto& b : butonlar) {
         QToolButton* btn = butonEkle(tbr, b.ad, tr(b.yazi));
-        btn->setIcon(style()->standardIcon(b.simge));
+        btn->setIcon(qstrcmp(b.ad, "btnSepet") == 0 ? QIcon(ProgramResmi(TResim::Sepet, 32))
+                                                     : style()->standardIcon(b.simge));
         btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     for (const auto& s : kSayfalar) {
