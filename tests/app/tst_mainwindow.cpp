@@ -284,6 +284,38 @@ private slots:
         QCOMPARE(p.calisanZamanlayicilar(), (QStringList{"tmrBanner", "tmrFooter"}));
     }
 
+    void ayarlarVeritabanindan()
+    {
+        test::TTestVeritabani t(200);
+        t.db().calistir(QStringLiteral("update tb_ayarlar set ALTBANNER = 'E', BANNER_SURE = 5, MUSTERIISIM = 'E', "
+                                       "USTBANNER = 'H', SANALPOS_ISACTIVE = 1, MESAJ_GOSSIK = 2"));
+        TPencere p;
+        p.w->setSirketBaglanti(&t.db());
+        p.w->ayar().Versiyon = QStringLiteral("boş kalmasın"); // filled from the table below
+        p.w->FormShow();
+        QVERIFY(p.w->sunucuAyarlari().satirVar);
+        QVERIFY(p.gorunur("pnlMusteriAdi"));
+        QVERIFY(p.gorunur("pnlFooter"));
+        QVERIFY(p.gorunur("btnSanalPos"));
+        QCOMPARE(p.bul<QTimer>("tmrFooter")->interval(), 5000);
+        QVERIFY(p.bul<QTimer>("tmrFooter")->isActive());
+        QVERIFY(!p.bul<QTimer>("tmrBanner")->isActive());
+        QCOMPARE(p.bul<QTimer>("tmrReklam2")->interval(), 2 * 60000 + 30000);
+        p.w->ProgramClose();
+    }
+
+    void ikinciKopya()
+    {
+        test::TScriptedNotices notices;
+        TPencere p;
+        p.w->showMinimized();
+        p.w->ikinciKopyaBasladi();
+        QVERIFY(!p.w->isMinimized());
+        QCOMPARE(notices.notices.size(), 1);
+        QCOMPARE(notices.lastText(), QStringLiteral("Program zaten çalışıyor"));
+        QCOMPARE(notices.notices[0].kind, int(mtDikkat));
+    }
+
     void kapanisSorusu_data()
     {
         QTest::addColumn<bool>("sepetDolu");
