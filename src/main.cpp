@@ -76,8 +76,8 @@ int main(int argc, char** argv)
     auto kurulum = std::make_unique<TKurulum>(ProgramKlasoru());
 
     // Without a configured server the terminal runs on the embedded company database.
-    if (kurulum->deger(QStringLiteral("Motor"), QStringLiteral("sqlite")).compare(QLatin1String("sqlite"),
-                                                                                   Qt::CaseInsensitive) == 0) {
+    if (kurulum->deger(QStringLiteral("Motor"), QStringLiteral("sqlite"))
+            .compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) {
         try {
             TDemoVeri::hazirla(demoDosyasi(*kurulum));
         } catch (const TKervanHata& e) {

@@ -51,8 +51,14 @@ QByteArray anahtarTuret(const QString& programAnahtari)
     return anahtar;
 }
 
-const unsigned char* u(const QByteArray& b) { return reinterpret_cast<const unsigned char*>(b.constData()); }
-unsigned char* u(QByteArray& b) { return reinterpret_cast<unsigned char*>(b.data()); }
+const unsigned char* u(const QByteArray& b)
+{
+    return reinterpret_cast<const unsigned char*>(b.constData());
+}
+unsigned char* u(QByteArray& b)
+{
+    return reinterpret_cast<unsigned char*>(b.data());
+}
 } // namespace
 
 QString AyarSifrele(const QString& duz, const QString& programAnahtari)
@@ -88,8 +94,8 @@ QString AyarCoz(const QString& sifreli, const QString& programAnahtari)
         return TAyarHata(QStringLiteral("Şifreli ayar çözülemedi: değer bozulmuş ya da başka bir "
                                         "program anahtarıyla şifrelenmiş."));
     };
-    const auto cozulen = QByteArray::fromBase64Encoding(sifreli.trimmed().toLatin1(),
-                                                        QByteArray::AbortOnBase64DecodingErrors);
+    const auto cozulen =
+        QByteArray::fromBase64Encoding(sifreli.trimmed().toLatin1(), QByteArray::AbortOnBase64DecodingErrors);
     if (!cozulen || cozulen.decoded.size() < 1 + kNonce + kEtiket || cozulen.decoded.at(0) != kSurum)
         throw bozuk();
     const QByteArray& veri = cozulen.decoded;

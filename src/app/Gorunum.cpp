@@ -4,25 +4,34 @@
 
 namespace kv {
 
-QColor Renk(int windowsRengi) { return QColor::fromRgb(RenkRgb(windowsRengi)); }
+QColor Renk(int windowsRengi)
+{
+    return QColor::fromRgb(RenkRgb(windowsRengi));
+}
 
 namespace {
-QString ad(int renk) { return Renk(renk).name(); }
+QString ad(int renk)
+{
+    return Renk(renk).name();
+}
 QString dikeyGecis(int bas, int son)
 {
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)").arg(ad(bas), ad(son));
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 %1, stop:1 %2)")
+        .arg(ad(bas), ad(son));
 }
 QString yatayGecis(int bas, int son)
 {
-    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)").arg(ad(bas), ad(son));
+    return QStringLiteral("qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 %1, stop:1 %2)")
+        .arg(ad(bas), ad(son));
 }
 } // namespace
 
 QString GorunumStilSayfasi(const TProperties& p)
 {
     QString s;
-    s += QStringLiteral("QMainWindow, QWidget#pnlOrta, QTabWidget#pgcWorkArea > QWidget { background: %1; }\n")
-             .arg(ad(p.P_FormColor));
+    s +=
+        QStringLiteral("QMainWindow, QWidget#pnlOrta, QTabWidget#pgcWorkArea > QWidget { background: %1; }\n")
+            .arg(ad(p.P_FormColor));
     s += QStringLiteral("QWidget#pnlUst { background: %1; }\n"
                         "QWidget#pnlUst QToolBar { background: transparent; border: none; }\n")
              .arg(yatayGecis(p.P_TopBarColorStart, p.P_TopBarColorStop));

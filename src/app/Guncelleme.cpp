@@ -28,7 +28,8 @@ int SurumKarsilastir(const QString& a, const QString& b)
     return 0;
 }
 
-TKlasorGuncellemeMotoru::TKlasorGuncellemeMotoru(const TKurulum& kurulum, QString marka, QString programSurumu)
+TKlasorGuncellemeMotoru::TKlasorGuncellemeMotoru(const TKurulum& kurulum, QString marka,
+                                                 QString programSurumu)
     : m_kurulum(kurulum), m_marka(std::move(marka)), m_programSurumu(std::move(programSurumu))
 {
 }

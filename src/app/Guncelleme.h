@@ -9,7 +9,7 @@ class TKurulum;
 // What the program asks of an update engine.
 class IGuncellemeMotoru
 {
-public:
+  public:
     virtual ~IGuncellemeMotoru() = default;
     virtual bool yeniSurumVar() = 0;
     // Runs the update; true when the installer was started (the program then closes).
@@ -28,16 +28,16 @@ int SurumKarsilastir(const QString& a, const QString& b);
 // "GuncellemeSha256". Every step is written to "UPDATE.LOG" in the program folder.
 class TKlasorGuncellemeMotoru final : public IGuncellemeMotoru
 {
-public:
+  public:
     TKlasorGuncellemeMotoru(const TKurulum& kurulum, QString marka, QString programSurumu);
 
     bool yeniSurumVar() override;
     bool guncelle() override;
 
-    QString kontrolDosyasi() const; // empty when no source is configured
+    QString kontrolDosyasi() const;           // empty when no source is configured
     bool dogrula(const QString& dosya) const; // SHA-256 against the trusted setting
 
-private:
+  private:
     void gunluk(const QString& satir) const;
 
     const TKurulum& m_kurulum;

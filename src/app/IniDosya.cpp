@@ -140,7 +140,10 @@ QString ProgramKlasoru()
     return g_programKlasoru.isEmpty() ? QCoreApplication::applicationDirPath() : g_programKlasoru;
 }
 
-void setProgramKlasoru(const QString& klasor) { g_programKlasoru = klasor; }
+void setProgramKlasoru(const QString& klasor)
+{
+    g_programKlasoru = klasor;
+}
 
 void setIniOkumaHatasiBildirici(std::function<void(const QString&)> bildirici)
 {

@@ -11,7 +11,7 @@ namespace kv {
 // lines we do not change (comments, other sections) are written back as they were read.
 class TIniDosya
 {
-public:
+  public:
     explicit TIniDosya(const QString& yol);
 
     const QString& yol() const { return m_yol; }
@@ -24,8 +24,8 @@ public:
     QString deger(const QString& bolum, const QString& anahtar, const QString& varsayilan = {}) const;
     void setDeger(const QString& bolum, const QString& anahtar, const QString& deger);
 
-private:
-    int bolumBul(const QString& bolum) const;           // line index of "[bolum]", -1 when missing
+  private:
+    int bolumBul(const QString& bolum) const; // line index of "[bolum]", -1 when missing
     int anahtarBul(const QString& bolum, const QString& anahtar) const; // line index, -1
 
     QString m_yol;
@@ -46,7 +46,10 @@ bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, 
 // Yes/no as stored in the file: "-1"/"0" (any non-zero number is yes), "True"/"False".
 // Anything else, a missing value included, is no.
 bool IniEvetHayir(const QString& deger);
-inline QString IniEvetHayirYaz(bool deger) { return deger ? QStringLiteral("-1") : QStringLiteral("0"); }
+inline QString IniEvetHayirYaz(bool deger)
+{
+    return deger ? QStringLiteral("-1") : QStringLiteral("0");
+}
 
 // How a failed read is shown. The program installs a message box ("Ini dosyadan okunamadı",
 // title "Hata"); without one the failure is only logged.

@@ -16,9 +16,15 @@ void TKronometre::durdur()
     }
 }
 
-qint64 TKronometre::milisaniye() const { return m_birikmis + (m_saat.isValid() ? m_saat.elapsed() : 0); }
+qint64 TKronometre::milisaniye() const
+{
+    return m_birikmis + (m_saat.isValid() ? m_saat.elapsed() : 0);
+}
 
-QString TKronometre::metin() const { return metin(milisaniye()); }
+QString TKronometre::metin() const
+{
+    return metin(milisaniye());
+}
 
 QString TKronometre::metin(qint64 ms)
 {

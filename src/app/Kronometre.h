@@ -8,7 +8,7 @@ namespace kv {
 // The activity stopwatch: counts up while the program is the active application.
 class TKronometre
 {
-public:
+  public:
     void baslat();
     void durdur();
     bool calisiyor() const { return m_saat.isValid(); }
@@ -16,7 +16,7 @@ public:
     QString metin() const; // "hh:nn:ss"
     static QString metin(qint64 milisaniye);
 
-private:
+  private:
     qint64 m_birikmis = 0;
     QElapsedTimer m_saat;
 };

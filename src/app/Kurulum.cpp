@@ -15,7 +15,10 @@ const QString kBolum = QStringLiteral("Kurulum");
 
 TKurulum::TKurulum(const QString& programKlasoru) : m_klasor(programKlasoru) {}
 
-QString TKurulum::iniDosyasi() const { return QDir(m_klasor).filePath(QStringLiteral("Ayarlar.ini")); }
+QString TKurulum::iniDosyasi() const
+{
+    return QDir(m_klasor).filePath(QStringLiteral("Ayarlar.ini"));
+}
 
 QString TKurulum::deger(const QString& anahtar, const QString& varsayilan) const
 {
@@ -46,9 +49,15 @@ bool TKurulum::evetHayir(const QString& anahtar, bool varsayilan) const
     return d.isEmpty() ? varsayilan : IniEvetHayir(d);
 }
 
-QString TKurulum::programAnahtari() const { return MetinCoz(deger(QStringLiteral("ProgramAnahtari"))); }
+QString TKurulum::programAnahtari() const
+{
+    return MetinCoz(deger(QStringLiteral("ProgramAnahtari")));
+}
 
-QString TKurulum::sifrele(const QString& duz) const { return AyarSifrele(duz, programAnahtari()); }
+QString TKurulum::sifrele(const QString& duz) const
+{
+    return AyarSifrele(duz, programAnahtari());
+}
 
 QString TKurulum::coz(const QString& sifreli) const
 {

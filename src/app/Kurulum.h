@@ -11,7 +11,7 @@ namespace kv {
 // written with "kervan --encipher TEXT".
 class TKurulum
 {
-public:
+  public:
     explicit TKurulum(const QString& programKlasoru);
 
     const QString& klasor() const { return m_klasor; }
@@ -32,7 +32,7 @@ public:
     QString sifrele(const QString& duz) const;
     QString coz(const QString& sifreli) const;
 
-private:
+  private:
     QString m_klasor;
 };
 

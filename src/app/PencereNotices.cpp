@@ -22,8 +22,14 @@ bool TPencereNotices::onayAl(const QString& text)
     return w.exec() == QDialog::Accepted;
 }
 
-void TPencereNotices::beklemeGoster() { m_preloader->goster(); }
+void TPencereNotices::beklemeGoster()
+{
+    m_preloader->goster();
+}
 
-void TPencereNotices::beklemeGizle() { m_preloader->hide(); }
+void TPencereNotices::beklemeGizle()
+{
+    m_preloader->hide();
+}
 
 } // namespace kv

@@ -15,7 +15,7 @@ class TfrmPreloader;
 // centred on the main window; the please-wait window is kept for the whole run.
 class TPencereNotices final : public INoticeService
 {
-public:
+  public:
     TPencereNotices();
     ~TPencereNotices() override;
 
@@ -28,7 +28,7 @@ public:
 
     TfrmPreloader* preloader() const { return m_preloader.get(); }
 
-private:
+  private:
     QPointer<QWidget> m_ana;
     std::unique_ptr<TfrmPreloader> m_preloader;
 };

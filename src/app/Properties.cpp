@@ -43,11 +43,26 @@ TProperties::TProperties(const TKurulum* kurulum) : m_kurulum(kurulum)
         AdresDegisimi(*m_kurulum, 2);
 }
 
-QString TProperties::UserName() const { return kurulumDegeri(m_kurulum, "KullaniciAdi"); }
-QString TProperties::Password() const { return kurulumDegeri(m_kurulum, "Sifre"); }
-QString TProperties::SanalPosKey() const { return kurulumDegeri(m_kurulum, "SanalPosAnahtari"); }
-QString TProperties::DataBase() const { return kurulumDegeri(m_kurulum, "Veritabani"); }
-QString TProperties::EmailPass() const { return kurulumDegeri(m_kurulum, "MailSifre"); }
+QString TProperties::UserName() const
+{
+    return kurulumDegeri(m_kurulum, "KullaniciAdi");
+}
+QString TProperties::Password() const
+{
+    return kurulumDegeri(m_kurulum, "Sifre");
+}
+QString TProperties::SanalPosKey() const
+{
+    return kurulumDegeri(m_kurulum, "SanalPosAnahtari");
+}
+QString TProperties::DataBase() const
+{
+    return kurulumDegeri(m_kurulum, "Veritabani");
+}
+QString TProperties::EmailPass() const
+{
+    return kurulumDegeri(m_kurulum, "MailSifre");
+}
 
 QString TProperties::Company() const
 {
@@ -55,8 +70,14 @@ QString TProperties::Company() const
            QString(6, QLatin1Char(' ')) + CompanyPhone() + QLatin1Char(' ');
 }
 
-QString TProperties::CompanyPhone() const { return kurulumDegeri(m_kurulum, "FirmaTelefon"); }
-QString TProperties::CompanyWeb() const { return kurulumDegeri(m_kurulum, "FirmaWeb"); }
+QString TProperties::CompanyPhone() const
+{
+    return kurulumDegeri(m_kurulum, "FirmaTelefon");
+}
+QString TProperties::CompanyWeb() const
+{
+    return kurulumDegeri(m_kurulum, "FirmaWeb");
+}
 QString TProperties::CompanyBr() const
 {
     const QString br = kurulumDegeri(m_kurulum, "FirmaKisaAdi", QStringLiteral("Tavlunar")).trimmed();
@@ -98,7 +119,10 @@ QString TProperties::HostName() const
 }
 
 // The service host is the same server as the database.
-QString TProperties::ServisHost() const { return HostName(); }
+QString TProperties::ServisHost() const
+{
+    return HostName();
+}
 
 int TProperties::Port() const
 {

@@ -12,7 +12,7 @@ class TKurulum;
 // section [Kurulum] of "Ayarlar.ini"; the server address and port from section [Connect].
 class TProperties
 {
-public:
+  public:
     // Replaces a retired server address when the installation names one (see AdresDegisimi).
     explicit TProperties(const TKurulum* kurulum = nullptr);
 
@@ -82,7 +82,7 @@ public:
     const TKurulum* kurulum() const { return m_kurulum; }
     QString iniDosyasi() const; // "Ayarlar.ini" of the installation (or of the program folder)
 
-private:
+  private:
     QString baglantiDegeri(const QString& anahtar) const;
 
     const TKurulum* m_kurulum;
@@ -92,7 +92,8 @@ private:
 // Colour of a Windows colour number (low byte red, then green, then blue).
 inline unsigned RenkRgb(int renk)
 {
-    const unsigned r = unsigned(renk) & 0xFF, g = (unsigned(renk) >> 8) & 0xFF, b = (unsigned(renk) >> 16) & 0xFF;
+    const unsigned r = unsigned(renk) & 0xFF, g = (unsigned(renk) >> 8) & 0xFF,
+                   b = (unsigned(renk) >> 16) & 0xFF;
     return (r << 16) | (g << 8) | b;
 }
 
@@ -104,7 +105,7 @@ void AdresDegisimi(const TKurulum& kurulum, int adim);
 // Further tb_ayarlar values.
 class TAyar
 {
-public:
+  public:
     QString websiteadresi;
     QString katalogAdresi;
     QString AktarimSirketi;

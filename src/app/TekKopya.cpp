@@ -14,7 +14,8 @@ TTekKopya::TTekKopya(const QString& programYolu, QObject* parent) : QObject(pare
     QFileInfo fi(programYolu);
     const QString yol = fi.canonicalFilePath().isEmpty() ? fi.absoluteFilePath() : fi.canonicalFilePath();
     m_ad = QStringLiteral("kervan-") +
-           QString::fromLatin1(QCryptographicHash::hash(yol.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
+           QString::fromLatin1(
+               QCryptographicHash::hash(yol.toUtf8(), QCryptographicHash::Sha256).toHex().left(32));
 }
 
 TTekKopya::~TTekKopya()

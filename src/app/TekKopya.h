@@ -15,7 +15,7 @@ namespace kv {
 class TTekKopya : public QObject
 {
     Q_OBJECT
-public:
+  public:
     explicit TTekKopya(const QString& programYolu, QObject* parent = nullptr);
     ~TTekKopya() override;
 
@@ -23,10 +23,10 @@ public:
     bool baskaKopyaVar();
     const QString& ad() const { return m_ad; }
 
-signals:
+  signals:
     void ikinciKopyaBasladi();
 
-private:
+  private:
     QString m_ad;
     std::unique_ptr<QLockFile> m_kilit;
     QLocalServer* m_sunucu = nullptr;

@@ -16,11 +16,13 @@ bool YardimProgramiCalistir(const QString& programKlasoru, const QString& dosyaA
     const QString yol = QDir(programKlasoru).absoluteFilePath(ad);
     const QFileInfo fi(yol);
     if (!fi.isFile()) {
-        MesajGoster(QObject::tr("Yardım programı bulunamadı: %1").arg(QDir::toNativeSeparators(yol)), mtDikkat);
+        MesajGoster(QObject::tr("Yardım programı bulunamadı: %1").arg(QDir::toNativeSeparators(yol)),
+                    mtDikkat);
         return false;
     }
     if (!QProcess::startDetached(yol, {}, programKlasoru)) {
-        MesajGoster(QObject::tr("Yardım programı başlatılamadı: %1").arg(QDir::toNativeSeparators(yol)), mtDikkat);
+        MesajGoster(QObject::tr("Yardım programı başlatılamadı: %1").arg(QDir::toNativeSeparators(yol)),
+                    mtDikkat);
         return false;
     }
     return true;

@@ -32,7 +32,10 @@ bool TYerlesimDeposu::isaret(const QString& anahtar, bool varsayilan) const
     return v.isValid() ? v.toBool() : varsayilan;
 }
 
-void TYerlesimDeposu::setIsaret(const QString& anahtar, bool deger) { m_degerler.insert(anahtar, deger); }
+void TYerlesimDeposu::setIsaret(const QString& anahtar, bool deger)
+{
+    m_degerler.insert(anahtar, deger);
+}
 
 QList<int> TYerlesimDeposu::genislikler(const QString& anahtar) const
 {

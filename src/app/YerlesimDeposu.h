@@ -10,7 +10,7 @@ namespace kv {
 // after the distributor's brand. Read when the main window is created, written at close-down.
 class TYerlesimDeposu
 {
-public:
+  public:
     explicit TYerlesimDeposu(const QString& ad);
 
     const QString& ad() const { return m_ad; }
@@ -22,7 +22,7 @@ public:
     QList<int> genislikler(const QString& anahtar) const;
     void setGenislikler(const QString& anahtar, const QList<int>& genislikler);
 
-private:
+  private:
     QString m_ad;
     QVariantMap m_degerler;
 };

@@ -41,9 +41,11 @@ struct TSayfaTanimi
 
 // Toolbar buttons that open a page, in toolbar order.
 const TSayfaTanimi kSayfalar[] = {
-    {"btnArama", "tabArama"},       {"btnSepet", "tabSepet"},     {"btnSiparis", "tabSiparis"},
-    {"btnStok", "tabStok"},         {"btnFinans", "tabFinans"},   {"btnKatalog", "tabKatalog"},
-    {"btnPlasiyer", "tabPlasiyer"}, {"btnSatisDestek", "tabSatisDestek"}, {"btnSanalPos", "tabSanalPos"},
+    {"btnArama", "tabArama"},       {"btnSepet", "tabSepet"},
+    {"btnSiparis", "tabSiparis"},   {"btnStok", "tabStok"},
+    {"btnFinans", "tabFinans"},     {"btnKatalog", "tabKatalog"},
+    {"btnPlasiyer", "tabPlasiyer"}, {"btnSatisDestek", "tabSatisDestek"},
+    {"btnSanalPos", "tabSanalPos"},
 };
 
 QTimer* zamanlayici(QObject* sahip, const char* ad, int aralik)
@@ -82,7 +84,10 @@ TfrmListeMain::TfrmListeMain(std::unique_ptr<TKurulum> kurulum, QWidget* parent)
     resize(1280, 800);
 }
 
-TfrmListeMain::~TfrmListeMain() { ProgramClose(); }
+TfrmListeMain::~TfrmListeMain()
+{
+    ProgramClose();
+}
 
 void TfrmListeMain::arayuzKur()
 {
@@ -120,8 +125,11 @@ void TfrmListeMain::arayuzKur()
     {
         const char* ad;
         int genislik;
-    } paneller[] = {{"pnlCariKodu", 140}, {"pnlCariIsim", 380}, {"pnlTerminalNo", 100},
-                    {"pnlKosulKodu", 120}, {"pnlDestek", 0}};
+    } paneller[] = {{"pnlCariKodu", 140},
+                    {"pnlCariIsim", 380},
+                    {"pnlTerminalNo", 100},
+                    {"pnlKosulKodu", 120},
+                    {"pnlDestek", 0}};
     for (const auto& p : paneller) {
         auto* l = new QLabel(sb);
         l->setObjectName(QLatin1String(p.ad));
@@ -138,7 +146,8 @@ void TfrmListeMain::arayuzKur()
     zamanlayicilariKur();
 }
 
-QToolButton* TfrmListeMain::butonEkle(QToolBar* bar, const char* ad, const QString& yazi, const QString& ipucu)
+QToolButton* TfrmListeMain::butonEkle(QToolBar* bar, const char* ad, const QString& yazi,
+                                      const QString& ipucu)
 {
     auto* b = new QToolButton(bar);
     b->setObjectName(QLatin1String(ad));
@@ -190,7 +199,7 @@ QWidget* TfrmListeMain::ustPanelKur()
     for (const auto& b : butonlar) {
         QToolButton* btn = butonEkle(tbr, b.ad, tr(b.yazi));
         btn->setIcon(qstrcmp(b.ad, "btnSepet") == 0 ? QIcon(ProgramResmi(TResim::Sepet, 32))
-                                                     : style()->standardIcon(b.simge));
+                                                    : style()->standardIcon(b.simge));
         btn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     }
     for (const auto& s : kSayfalar) {
@@ -199,8 +208,8 @@ QWidget* TfrmListeMain::ustPanelKur()
         btn->setCheckable(true);
         grup->addButton(btn);
     }
-    for (const char* gizli : {"btnPlasiyer", "btnSatisDestek", "btnSanalPos", "btnKampanya", "btnRepxpert",
-                              "btnOemFiyatlar"})
+    for (const char* gizli :
+         {"btnPlasiyer", "btnSatisDestek", "btnSanalPos", "btnKampanya", "btnRepxpert", "btnOemFiyatlar"})
         butonGorunur(gizli, false);
     duzen->addWidget(tbr);
     duzen->addStretch(1);
@@ -255,8 +264,8 @@ QWidget* TfrmListeMain::ustPanelKur()
     duzen->addLayout(sag);
 
     m_butonIsleri.insert(QStringLiteral("btnRemoteDesktop"), [this] {
-        YardimProgramiCalistir(m_kurulum->klasor(),
-                               m_kurulum->deger(QStringLiteral("YardimProgrami"), QStringLiteral("DODYardim.exe")));
+        YardimProgramiCalistir(m_kurulum->klasor(), m_kurulum->deger(QStringLiteral("YardimProgrami"),
+                                                                     QStringLiteral("DODYardim.exe")));
     });
     m_butonIsleri.insert(QStringLiteral("btnHelp"), [this] {
         QMessageBox kutu(QMessageBox::Information, tr("DOD Yazılım"),
@@ -297,8 +306,8 @@ void TfrmListeMain::sayfalariKur()
     connect(m_pgcWorkArea, &QTabWidget::currentChanged, this, [this] {
         // tabAramaShow: the quick-search box takes the focus.
         if (aktifSayfa() == QLatin1String("tabArama"))
-            if (auto* e = m_sayfalar.value(QStringLiteral("tabArama"))->findChild<QWidget*>(
-                    QStringLiteral("edtHizliArama")))
+            if (auto* e = m_sayfalar.value(QStringLiteral("tabArama"))
+                              ->findChild<QWidget*>(QStringLiteral("edtHizliArama")))
                 e->setFocus();
     });
     sayfaGoster(QStringLiteral("tabArama"));
@@ -329,7 +338,10 @@ void TfrmListeMain::zamanlayicilariKur()
     bagla(tmrFooter, &TZamanlayiciIsleri::footer);
 }
 
-QWidget* TfrmListeMain::sayfa(const QString& ad) const { return m_sayfalar.value(ad); }
+QWidget* TfrmListeMain::sayfa(const QString& ad) const
+{
+    return m_sayfalar.value(ad);
+}
 
 void TfrmListeMain::sayfayaYerlestir(const QString& sayfaAdi, QWidget* icerik)
 {
@@ -378,7 +390,8 @@ void TfrmListeMain::butonTiklandi(const QString& ad)
 {
     const QString hedef = m_butonSayfa.value(ad);
     if (!hedef.isEmpty()) {
-        if (ad == QLatin1String("btnFinans") && !m_user->plasiyerMi() && finansSifreOnayi && !finansSifreOnayi()) {
+        if (ad == QLatin1String("btnFinans") && !m_user->plasiyerMi() && finansSifreOnayi &&
+            !finansSifreOnayi()) {
             sayfaGoster(aktifSayfa()); // the finance button does not stay pressed
             return;
         }
@@ -388,7 +401,10 @@ void TfrmListeMain::butonTiklandi(const QString& ad)
         is();
 }
 
-void TfrmListeMain::setMusteriAdi(const QString& metin) { m_lblMusteriAdi->setText(metin); }
+void TfrmListeMain::setMusteriAdi(const QString& metin)
+{
+    m_lblMusteriAdi->setText(metin);
+}
 
 void TfrmListeMain::setDurumPaneli(int panel, const QString& metin)
 {
@@ -455,7 +471,8 @@ void TfrmListeMain::FormShow()
     tmrReklam2->start();
 
     // The server names the version it expects; any other version (an empty one too) updates.
-    if (m_ayar->Versiyon != QLatin1String(KERVAN_VERSION_STRING) && m_guncelleme && m_guncelleme->guncelle()) {
+    if (m_ayar->Versiyon != QLatin1String(KERVAN_VERSION_STRING) && m_guncelleme &&
+        m_guncelleme->guncelle()) {
         ProgramClose();
         close();
     }

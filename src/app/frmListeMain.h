@@ -34,7 +34,7 @@ class IGuncellemeMotoru;
 class TfrmListeMain : public QMainWindow
 {
     Q_OBJECT
-public:
+  public:
     explicit TfrmListeMain(std::unique_ptr<TKurulum> kurulum, QWidget* parent = nullptr);
     ~TfrmListeMain() override;
 
@@ -60,14 +60,14 @@ public:
     // Steps of the first showing that other features supply; an unset step is skipped.
     struct TAcilisAdimlari
     {
-        std::function<bool()> giris;            // login dialog: sets GirisYapildi/SifreDegismeli
-        std::function<void()> sifreDegistir;    // forced password change
-        std::function<void()> girisDuyurusu;    // login announcement
-        std::function<bool()> musteriSecimi;    // representatives: false ends the program
-        std::function<void()> plasiyerKarti;    // representative card for CariPlasiyerKodu
-        std::function<void()> vadeUyarisi;      // overdue-debt warning
-        std::function<void()> markalariYukle;   // brand lists of the search page
-        std::function<void()> kolonAyarlari;    // grid column settings
+        std::function<bool()> giris;          // login dialog: sets GirisYapildi/SifreDegismeli
+        std::function<void()> sifreDegistir;  // forced password change
+        std::function<void()> girisDuyurusu;  // login announcement
+        std::function<bool()> musteriSecimi;  // representatives: false ends the program
+        std::function<void()> plasiyerKarti;  // representative card for CariPlasiyerKodu
+        std::function<void()> vadeUyarisi;    // overdue-debt warning
+        std::function<void()> markalariYukle; // brand lists of the search page
+        std::function<void()> kolonAyarlari;  // grid column settings
     } acilis;
 
     // Ticks of the timers; ticks without a handler do nothing.
@@ -117,12 +117,12 @@ public:
     void ikinciKopyaBasladi();
     void aktiflikDegisti(bool aktif);
 
-protected:
+  protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
 
-private:
+  private:
     void arayuzKur();
     QWidget* ustPanelKur();
     void sayfalariKur();
@@ -156,7 +156,7 @@ private:
     QWidget* m_pnlFooter = nullptr;
     QList<QLabel*> m_durumPanelleri;
 
-public:
+  public:
     QTimer* tmrTakipListesi = nullptr;
     QTimer* tmrYuruyenYazi = nullptr;
     QTimer* tmrReklam = nullptr;
@@ -166,7 +166,7 @@ public:
     QTimer* tmrFooter = nullptr;
     QTimer* tmrAktif = nullptr;
 
-private:
+  private:
     TKronometre m_kronometre;
     TSunucuAyarlari m_sunucuAyarlari;
     QByteArray m_alarmSesi;

@@ -8,7 +8,7 @@ namespace kv {
 class TfrmPreloader : public QWidget
 {
     Q_OBJECT
-public:
+  public:
     explicit TfrmPreloader(QWidget* parent = nullptr);
     void goster(); // shows it centred on the screen and paints it at once
 };

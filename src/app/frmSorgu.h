@@ -8,7 +8,7 @@ namespace kv {
 class TfrmSorgu : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     explicit TfrmSorgu(const QString& metin, QWidget* parent = nullptr);
 };
 

@@ -12,11 +12,11 @@ namespace kv {
 class TfrmUyari : public QDialog
 {
     Q_OBJECT
-public:
+  public:
     TfrmUyari(const QString& metin, int tur, QWidget* parent = nullptr);
     const QString& metin() const { return m_metin; }
 
-private:
+  private:
     void kopyala();
 
     QString m_metin;

@@ -54,8 +54,8 @@ struct TPencere
 
 class TSahteGuncelleme final : public IGuncellemeMotoru
 {
-public:
-    int *sayac;
+  public:
+    int* sayac;
     bool sonuc;
     TSahteGuncelleme(int* s, bool r) : sayac(s), sonuc(r) {}
     bool yeniSurumVar() override { return sonuc; }
@@ -70,7 +70,7 @@ public:
 class TstMainWindow : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void cerceve()
     {
         TPencere p;
@@ -80,12 +80,18 @@ private slots:
             const char* yazi;
             bool gorunur;
         } butonlar[] = {
-            {"btnArama", "Arama", true},          {"btnSepet", "Sepet", true},
-            {"btnSiparis", "Sipariş", true},      {"btnStok", "Stok", true},
-            {"btnFinans", "Finans", true},        {"btnKatalog", "Kataloglar", true},
-            {"btnIstekSikayet", "İstek Öneri", true}, {"btnPlasiyer", "Plasiyer", false},
-            {"btnSatisDestek", "Satış \nDestek", false}, {"btnSanalPos", "Sanal Pos", false},
-            {"btnKampanya", "Kampanya", false},   {"btnRepxpert", "Repxpert", false},
+            {"btnArama", "Arama", true},
+            {"btnSepet", "Sepet", true},
+            {"btnSiparis", "Sipariş", true},
+            {"btnStok", "Stok", true},
+            {"btnFinans", "Finans", true},
+            {"btnKatalog", "Kataloglar", true},
+            {"btnIstekSikayet", "İstek Öneri", true},
+            {"btnPlasiyer", "Plasiyer", false},
+            {"btnSatisDestek", "Satış \nDestek", false},
+            {"btnSanalPos", "Sanal Pos", false},
+            {"btnKampanya", "Kampanya", false},
+            {"btnRepxpert", "Repxpert", false},
             {"btnOemFiyatlar", "Oem Fiyatlar", false},
         };
         for (const auto& b : butonlar) {
@@ -203,7 +209,8 @@ private slots:
         p.w->ayar().Versiyon = QStringLiteral(KERVAN_VERSION_STRING);
 
         p.w->FormShow();
-        QCOMPARE(adimlar, (QStringList{"giris", "sifre", "duyuru", "kart", "ayarlar", "vade", "markalar", "kolonlar"}));
+        QCOMPARE(adimlar, (QStringList{"giris", "sifre", "duyuru", "kart", "ayarlar", "vade", "markalar",
+                                       "kolonlar"}));
         QVERIFY(p.w->GirisYapildi);
         QCOMPARE(p.calisanZamanlayicilar(),
                  (QStringList{"tmrReklam", "tmrReklam2", "tmrTakipListesi", "tmrYuruyenYazi"}));
@@ -287,8 +294,9 @@ private slots:
     void ayarlarVeritabanindan()
     {
         test::TTestVeritabani t(200);
-        t.db().calistir(QStringLiteral("update tb_ayarlar set ALTBANNER = 'E', BANNER_SURE = 5, MUSTERIISIM = 'E', "
-                                       "USTBANNER = 'H', SANALPOS_ISACTIVE = 1, MESAJ_GOSSIK = 2"));
+        t.db().calistir(
+            QStringLiteral("update tb_ayarlar set ALTBANNER = 'E', BANNER_SURE = 5, MUSTERIISIM = 'E', "
+                           "USTBANNER = 'H', SANALPOS_ISACTIVE = 1, MESAJ_GOSSIK = 2"));
         TPencere p;
         p.w->setSirketBaglanti(&t.db());
         p.w->ayar().Versiyon = QStringLiteral("boş kalmasın"); // filled from the table below
@@ -337,8 +345,10 @@ private slots:
         const QStringList onceki = p.calisanZamanlayicilar();
         QCOMPARE(p.w->close(), cevap);
         QCOMPARE(notices.questions,
-                 QStringList{sepetDolu ? QStringLiteral("Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")
-                                       : QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
+                 QStringList{sepetDolu
+                                 ? QStringLiteral(
+                                       "Sepetinizde ürün bulunmaktadır. Göndermeden çıkmak istiyormusunuz.")
+                                 : QStringLiteral("Programdan çıkılacak eminmisiniz?.")});
         QCOMPARE(p.w->kapanisYapildi(), cevap);
         if (cevap) {
             QCOMPARE(p.calisanZamanlayicilar(true), QStringList());

@@ -36,7 +36,7 @@ class TstNotices : public QObject
     TPencereNotices m_notices;
     INoticeService* m_onceki = nullptr;
 
-private slots:
+  private slots:
     void initTestCase() { m_onceki = setNoticeService(&m_notices); }
     void cleanupTestCase() { setNoticeService(m_onceki); }
 
@@ -103,7 +103,8 @@ private slots:
             QVERIFY(img);
             QCOMPARE(img->isVisible(), resim == QLatin1String(ad));
         }
-        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblMesaj"))->text(), QStringLiteral("Kayıt tamamlandı"));
+        QCOMPARE(w.findChild<QLabel*>(QStringLiteral("lblMesaj"))->text(),
+                 QStringLiteral("Kayıt tamamlandı"));
         QCOMPARE(w.size(), QSize(360, 257));
     }
 

@@ -51,7 +51,7 @@ struct TKurulumKlasoru
 class TstSettings : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void metinKodu_data()
     {
         QTest::addColumn<QString>("metin");
@@ -86,7 +86,8 @@ private slots:
 
     void metinCozYabanciKaraktereKadar()
     {
-        const QString kod = MetinKodla(QStringLiteral("abc")) + QLatin1Char('=') + MetinKodla(QStringLiteral("xyz"));
+        const QString kod =
+            MetinKodla(QStringLiteral("abc")) + QLatin1Char('=') + MetinKodla(QStringLiteral("xyz"));
         QCOMPARE(MetinCoz(kod), QStringLiteral("abc"));
         QCOMPARE(MetinCoz(QStringLiteral("*DD")), QString());
     }
@@ -123,9 +124,11 @@ private slots:
         dosyaYaz(yol, "; kurulum notu\r\n[Giris]\r\nbayi_kodu=120.01\r\n\r\n[Connect]\r\nHost=abc\r\n");
         QVERIFY(IniYaz(yol, QStringLiteral("giris"), QStringLiteral("local"), IniEvetHayirYaz(true)));
         QVERIFY(IniYaz(yol, QStringLiteral("Connect"), QStringLiteral("HOST"), QStringLiteral("yeni")));
-        QVERIFY(IniYaz(yol, QStringLiteral("Kurulum"), QStringLiteral("FirmaUnvani"), QStringLiteral("Öz Şahin İç")));
-        QCOMPARE(dosyaOku(yol), QStringLiteral("; kurulum notu\r\n[Giris]\r\nbayi_kodu=120.01\r\nlocal=-1\r\n\r\n"
-                                               "[Connect]\r\nHost=yeni\r\n\r\n[Kurulum]\r\nFirmaUnvani=Öz Şahin İç\r\n"));
+        QVERIFY(IniYaz(yol, QStringLiteral("Kurulum"), QStringLiteral("FirmaUnvani"),
+                       QStringLiteral("Öz Şahin İç")));
+        QCOMPARE(dosyaOku(yol),
+                 QStringLiteral("; kurulum notu\r\n[Giris]\r\nbayi_kodu=120.01\r\nlocal=-1\r\n\r\n"
+                                "[Connect]\r\nHost=yeni\r\n\r\n[Kurulum]\r\nFirmaUnvani=Öz Şahin İç\r\n"));
 
         QString d = QStringLiteral("eski");
         IniOku(yol, QStringLiteral("Giris"), QStringLiteral("Local"), d);
@@ -194,9 +197,15 @@ private slots:
             s[i] = s[i] == QLatin1Char('A') ? QLatin1Char('B') : QLatin1Char('A');
             break;
         }
-        case 1: s.chop(8); break;
-        case 2: s = AyarSifrele(QStringLiteral("db.ornek.local"), QStringLiteral("baska-anahtar")); break;
-        case 3: s = QStringLiteral("bu*şifreli*değil"); break;
+        case 1:
+            s.chop(8);
+            break;
+        case 2:
+            s = AyarSifrele(QStringLiteral("db.ornek.local"), QStringLiteral("baska-anahtar"));
+            break;
+        case 3:
+            s = QStringLiteral("bu*şifreli*değil");
+            break;
         }
         k.connect(QStringLiteral("Host"), s);
         TProperties p(&k.kurulum);
@@ -252,7 +261,8 @@ private slots:
         TProperties p(&k.kurulum);
         QCOMPARE(p.Port(), 1433);
         QCOMPARE(p.HostName(), QString()); // no Host: empty address, no error
-        IniYaz(k.kurulum.iniDosyasi(), QStringLiteral("Kurulum"), QStringLiteral("VarsayilanPort"), QStringLiteral("2500"));
+        IniYaz(k.kurulum.iniDosyasi(), QStringLiteral("Kurulum"), QStringLiteral("VarsayilanPort"),
+               QStringLiteral("2500"));
         QCOMPARE(p.Port(), 2500);
     }
 
@@ -341,7 +351,8 @@ private slots:
         const QString isaret = k.dir.filePath(QStringLiteral("kuruldu"));
         const QByteArray betik = "#!/bin/sh\ntouch '" + isaret.toUtf8() + "'\n";
         dosyaYaz(klasor + QStringLiteral("/kur.sh"), betik);
-        dosyaYaz(klasor + QStringLiteral("/KVupdate.inf"), "[Guncelleme]\r\nVersiyon=9.0.0.0\r\nDosya=kur.sh\r\n");
+        dosyaYaz(klasor + QStringLiteral("/KVupdate.inf"),
+                 "[Guncelleme]\r\nVersiyon=9.0.0.0\r\nDosya=kur.sh\r\n");
         const QString ini = k.kurulum.iniDosyasi();
         IniYaz(ini, QStringLiteral("Kurulum"), QStringLiteral("GuncellemeKaynagi"), kaynak.path());
 
@@ -349,7 +360,8 @@ private slots:
         QVERIFY(motor.yeniSurumVar());
         // No trusted checksum, then a wrong one: nothing runs.
         QVERIFY(!motor.guncelle());
-        IniYaz(ini, QStringLiteral("Kurulum"), QStringLiteral("GuncellemeSha256"), QString(64, QLatin1Char('0')));
+        IniYaz(ini, QStringLiteral("Kurulum"), QStringLiteral("GuncellemeSha256"),
+               QString(64, QLatin1Char('0')));
         QVERIFY(!motor.guncelle());
         QCOMPARE(notices.notices.size(), 2);
         QTest::qWait(200);
@@ -359,7 +371,8 @@ private slots:
                QString::fromLatin1(QCryptographicHash::hash(betik, QCryptographicHash::Sha256).toHex()));
         QVERIFY(motor.guncelle());
         QTRY_VERIFY(QFile::exists(isaret));
-        QVERIFY(dosyaOku(k.dir.filePath(QStringLiteral("UPDATE.LOG"))).contains(QStringLiteral("doğrulanamadı")));
+        QVERIFY(
+            dosyaOku(k.dir.filePath(QStringLiteral("UPDATE.LOG"))).contains(QStringLiteral("doğrulanamadı")));
 
         TKlasorGuncellemeMotoru guncel(k.kurulum, QStringLiteral("Tavlunar"), QStringLiteral("9.0.0.0"));
         QVERIFY(!guncel.yeniSurumVar());

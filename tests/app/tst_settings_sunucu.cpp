@@ -16,14 +16,15 @@ class TstSettingsSunucu : public QObject
     TSirketBaglanti& db() { return m_t->db(); }
     void ayarla(const QString& kolon, const QVariant& deger)
     {
-        db().calistir(QStringLiteral("update tb_ayarlar set ") + kolon + QStringLiteral(" = :d"), {{"d", deger}});
+        db().calistir(QStringLiteral("update tb_ayarlar set ") + kolon + QStringLiteral(" = :d"),
+                      {{"d", deger}});
     }
     TSunucuAyarlari oku(TProperties& p, TAyar& a)
     {
         return AyarlariOku(db().sorgu(QString::fromLatin1(kSqlAyarlar)), p, a);
     }
 
-private slots:
+  private slots:
     void initTestCase() { m_t = std::make_unique<test::TTestVeritabani>(200); }
     void init()
     {
@@ -46,8 +47,9 @@ private slots:
     {
         QFETCH(QString, deger);
         QFETCH(bool, acik);
-        for (const char* k : {"SERIOTOGELSIN", "MUHASEBEONAY", "YASLANDIRMACIKSIN", "MUSTERIISIM", "YURUYENYAZI",
-                              "ALTBANNER", "FIYATSEKMESI", "MUADILGELSIN", "SIPARIS_UYARISI", "USTBANNER"})
+        for (const char* k :
+             {"SERIOTOGELSIN", "MUHASEBEONAY", "YASLANDIRMACIKSIN", "MUSTERIISIM", "YURUYENYAZI", "ALTBANNER",
+              "FIYATSEKMESI", "MUADILGELSIN", "SIPARIS_UYARISI", "USTBANNER"})
             ayarla(QLatin1String(k), deger);
         TProperties p;
         TAyar a;
@@ -72,11 +74,16 @@ private slots:
         QTest::addColumn<QString>("detayArama");
         QTest::addColumn<bool>("banner");
         QTest::addColumn<bool>("daralt");
-        QTest::newRow("banner on") << "E" << "H" << true << false;
-        QTest::newRow("no banner, H") << "H" << "H" << false << true;
-        QTest::newRow("no banner, empty") << "H" << "" << false << false;
-        QTest::newRow("no banner, E") << "" << "E" << false << false;
-        QTest::newRow("no banner, h") << "H" << "h" << false << false;
+        QTest::newRow("banner on") << "E"
+                                   << "H" << true << false;
+        QTest::newRow("no banner, H") << "H"
+                                      << "H" << false << true;
+        QTest::newRow("no banner, empty") << "H"
+                                          << "" << false << false;
+        QTest::newRow("no banner, E") << ""
+                                      << "E" << false << false;
+        QTest::newRow("no banner, h") << "H"
+                                      << "h" << false << false;
     }
     void ustBannerVeDetayArama()
     {
@@ -116,13 +123,27 @@ private slots:
 
     void degerlerAlanlara()
     {
-        const QList<QPair<const char*, QVariant>> degerler = {
-            {"teccat_adres", "https://katalog.ornek"}, {"vtsunucu_dbase", "AKTARIM"}, {"WEBADRESI", "https://ornek"},
-            {"SERINO", "A-1"}, {"MESAJ_GOSSIK", 7}, {"VERSIYON", "1.0.0.3"}, {"YAZIHIZI", 120}, {"SUBE_KODU", 3},
-            {"DEPO_KODU", 4}, {"ISK1NAME", "İsk 1"}, {"ISK6NAME", "Kampanya"}, {"SANALPOS_ISACTIVE", 1},
-            {"CEPISKNAME", "Cep"}, {"BANNER_SURE", 12}, {"BANNER_TEKRAR", 2}, {"VADE_UYARI", 1},
-            {"VADE_ALTLIMIT", 1500.75}, {"VADE_GECMISGUN", 30}, {"VADE_MESAJ", "Ödeme bekleniyor"},
-            {"POS_YONLENDIRME_MESAJ", "Ödeme sayfasına"}, {"SANALPOS_EXTERNAL", 1}};
+        const QList<QPair<const char*, QVariant>> degerler = {{"teccat_adres", "https://katalog.ornek"},
+                                                              {"vtsunucu_dbase", "AKTARIM"},
+                                                              {"WEBADRESI", "https://ornek"},
+                                                              {"SERINO", "A-1"},
+                                                              {"MESAJ_GOSSIK", 7},
+                                                              {"VERSIYON", "1.0.0.3"},
+                                                              {"YAZIHIZI", 120},
+                                                              {"SUBE_KODU", 3},
+                                                              {"DEPO_KODU", 4},
+                                                              {"ISK1NAME", "İsk 1"},
+                                                              {"ISK6NAME", "Kampanya"},
+                                                              {"SANALPOS_ISACTIVE", 1},
+                                                              {"CEPISKNAME", "Cep"},
+                                                              {"BANNER_SURE", 12},
+                                                              {"BANNER_TEKRAR", 2},
+                                                              {"VADE_UYARI", 1},
+                                                              {"VADE_ALTLIMIT", 1500.75},
+                                                              {"VADE_GECMISGUN", 30},
+                                                              {"VADE_MESAJ", "Ödeme bekleniyor"},
+                                                              {"POS_YONLENDIRME_MESAJ", "Ödeme sayfasına"},
+                                                              {"SANALPOS_EXTERNAL", 1}};
         for (const auto& d : degerler)
             ayarla(QLatin1String(d.first), d.second);
         TProperties p;

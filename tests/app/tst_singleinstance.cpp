@@ -75,7 +75,7 @@ struct TOrnek
 class TstSingleInstance : public QObject
 {
     Q_OBJECT
-private slots:
+  private slots:
     void ayniYoldanIkinciKopyaBiter()
     {
         QTemporaryDir a;
