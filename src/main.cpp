@@ -1,4 +1,7 @@
+#include "app/DataListeModul.h"
+#include "app/HataYakalayici.h"
 #include "app/IniDosya.h"
+#include "app/KervanApplication.h"
 #include "app/Kurulum.h"
 #include "app/MetinKodu.h"
 #include "app/PencereNotices.h"
@@ -6,6 +9,7 @@
 #include "app/frmListeMain.h"
 #include "db/KervanError.h"
 #include "db/SirketVeritabani.h"
+#include "messages/frmHata.h"
 
 #include <QApplication>
 #include <QDir>
@@ -61,7 +65,7 @@ int main(int argc, char** argv)
             if (std::strcmp(argv[i], s) == 0)
                 return kurulumAraci(argc, argv, s);
 
-    QApplication app(argc, argv);
+    TKervanApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kervan"));
     QApplication::setApplicationVersion(QStringLiteral(KERVAN_VERSION_STRING));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
@@ -91,12 +95,27 @@ int main(int argc, char** argv)
     int sonuc = 0;
     {
         TfrmListeMain anaPencere(std::move(kurulum));
+        TDataListeModul veriModulu;
+        anaPencere.setSirketBaglanti(&veriModulu.dbSirket());
+        anaPencere.veriModuluKapat = [&veriModulu] { veriModulu.kapat(); };
+
+        // Every error a feature does not catch ends up here.
+        THataYakalayici hataYakalayici(veriModulu);
+        THataPenceresi hataPenceresi(&anaPencere.kurulum());
+        hataYakalayici.setPencere(&hataPenceresi);
+        hataYakalayici.setProperties(&anaPencere.properties());
+        hataYakalayici.setKullanici(&anaPencere.programUser());
+        TKervanApplication::pencereBaglaminiKur(hataYakalayici);
+        app.setHataYakalayici(&hataYakalayici);
+
         notices.setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
-        // The data module (company connection, heartbeat) is created here, after the main window.
         anaPencere.showMaximized();
         sonuc = app.exec();
+        // Also when the loop was ended without closing the window (a lost connection).
+        anaPencere.ProgramClose();
+        app.setHataYakalayici(nullptr);
     }
     setNoticeService(nullptr);
     return sonuc;
