@@ -420,6 +420,42 @@ void TfrmListeMain::setTemsilci(const QString& adi, const QString& cep, const QS
     m_grpTemsilci->show();
 }
 
+void TfrmListeMain::musteriGoster(const TProgramUser& user)
+{
+    setMusteriAdi(user.Cariisim);
+    setDurumPaneli(0, tr("Cari Kodu : ") + user.CariKodu);
+    setDurumPaneli(1, tr("Müşteri Ünvanı : ") + user.Cariisim);
+    setDurumPaneli(2, tr("Terminal No: ") + QString::number(user.TerninalNo));
+}
+
+void TfrmListeMain::kosulGoster(const QString& kosulKodu)
+{
+    setDurumPaneli(3, tr("K1 : ") + kosulKodu);
+}
+
+void TfrmListeMain::temsilciGoster(const QString& ad, const QString& cep, const QString& mail)
+{
+    setTemsilci(ad, cep, mail);
+}
+
+void TfrmListeMain::hesapEkstresiKapat()
+{
+    if (musteriIsleri.hesapEkstresiKapat)
+        musteriIsleri.hesapEkstresiKapat();
+}
+
+void TfrmListeMain::hesapGridBosalt()
+{
+    if (musteriIsleri.hesapGridBosalt)
+        musteriIsleri.hesapGridBosalt();
+}
+
+void TfrmListeMain::aramaYenile()
+{
+    if (musteriIsleri.aramaYenile)
+        musteriIsleri.aramaYenile();
+}
+
 void TfrmListeMain::showEvent(QShowEvent* e)
 {
     QMainWindow::showEvent(e);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Kronometre.h"
+#include "app/MusteriBaglami.h"
 #include "app/SunucuAyarlari.h"
 
 #include <QHash>
@@ -31,7 +32,7 @@ class IGuncellemeMotoru;
 // box, the status bar, the program's timers, the first-showing sequence and the close-down.
 // Features plug in through the pages (sayfa / sayfayaYerlestir), the steps of the first showing
 // (acilis), the timer ticks (tikler), the button actions (setButonIsi) and the close hooks.
-class TfrmListeMain : public QMainWindow
+class TfrmListeMain : public QMainWindow, public IMusteriGorunum
 {
     Q_OBJECT
   public:
@@ -93,7 +94,19 @@ class TfrmListeMain : public QMainWindow
 
     void setGuncellemeMotoru(std::unique_ptr<IGuncellemeMotoru> motor);
 
-    // The customer context shown by the frame.
+    // The served customer as the frame shows it (name bar, status panels, representative box).
+    void musteriGoster(const TProgramUser& user) override;
+    void kosulGoster(const QString& kosulKodu) override;
+    void temsilciGoster(const QString& ad, const QString& cep, const QString& mail) override;
+    void hesapEkstresiKapat() override;
+    void hesapGridBosalt() override;
+    void aramaYenile() override;
+    // What the pages do when the served customer changes.
+    struct TMusteriIsleri
+    {
+        std::function<void()> hesapEkstresiKapat, hesapGridBosalt, aramaYenile;
+    } musteriIsleri;
+
     void setMusteriAdi(const QString& metin);
     void setDurumPaneli(int panel, const QString& metin); // 0 code, 1 title, 2 terminal, 3 condition
     void setTemsilci(const QString& adi, const QString& cep, const QString& mail);

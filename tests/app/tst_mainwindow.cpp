@@ -139,6 +139,29 @@ class TstMainWindow : public QObject
         QCOMPARE(p.bul<QLabel>("lblTemsilciAdi")->text(), QStringLiteral("Ayşe Yılmaz"));
     }
 
+    void musteriGorunumu()
+    {
+        TPencere p;
+        TProgramUser u;
+        u.CariKodu = QStringLiteral("120.01.001");
+        u.Cariisim = QStringLiteral("Çağlar Oto Yedek Parça");
+        u.TerninalNo = 3;
+        IMusteriGorunum& g = *p.w;
+        g.musteriGoster(u);
+        g.kosulGoster(QStringLiteral("K05"));
+        g.temsilciGoster(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("0532 000 00 00"),
+                         QStringLiteral("ayse@ornek"));
+        QCOMPARE(p.bul<QLabel>("lblMusteriAdi")->text(), u.Cariisim);
+        const QList<QLabel*> paneller =
+            p.bul<QStatusBar>("StBarMain")->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+        QCOMPARE(paneller[0]->text(), QStringLiteral("Cari Kodu : 120.01.001"));
+        QCOMPARE(paneller[1]->text(), QStringLiteral("Müşteri Ünvanı : Çağlar Oto Yedek Parça"));
+        QCOMPARE(paneller[2]->text(), QStringLiteral("Terminal No: 3"));
+        QCOMPARE(paneller[3]->text(), QStringLiteral("K1 : K05"));
+        QVERIFY(p.gorunur("grpTemsilci"));
+        QCOMPARE(p.bul<QLabel>("lblTemsilciCep")->text(), QStringLiteral("0532 000 00 00"));
+    }
+
     void sayfalaraYerlesme()
     {
         TPencere p;
