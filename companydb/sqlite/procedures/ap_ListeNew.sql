@@ -1,0 +1,170 @@
+-- params: METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM, KMP, YENI, LD, ISPLASIYER
+-- Catalogue search for the picture view (STOK_IMG): one row per product with the customer's discount chain. Every filter narrows
+-- the result. The quick text matches product code, name, original code, brands (every word as a
+-- word prefix) and part numbers written any way (blanks, '-', '.', '/' and case ignored, substring),
+-- and brings the equivalents of a specific part number along. TAMAMLAYICI is "E" (sell-out
+-- products) or a list of quoted product codes read as data. At most 1000 rows.
+CREATE TEMP TABLE IF NOT EXISTS kv_arama_p (
+    metin TEXT, parca TEXT, ifade TEXT, marka TEXT, aracmarka TEXT, aracmodel TEXT, muadil TEXT,
+    tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER);
+DELETE FROM temp.kv_arama_p;
+CREATE TEMP TABLE IF NOT EXISTS kv_arama_aday (id INTEGER PRIMARY KEY, kod INTEGER NOT NULL);
+DELETE FROM temp.kv_arama_aday;
+-- Products that pass every filter except the quick text; the drivers below pick from it.
+CREATE TEMP VIEW IF NOT EXISTS kv_arama_uygun AS
+SELECT s.rowid AS id, s.stok_kodu, s.marka, s.arac_marka, s.muadil_id, s.stok_durum, s.kampanya,
+       s.yeni_urun, s.gunluk_kampanya, s.satis_bitir
+FROM tb_stoksabit s, temp.kv_arama_p p
+WHERE (p.marka = '' OR s.marka = p.marka)
+  AND (p.muadil = '' OR s.muadil_id = CAST(p.muadil AS INTEGER))
+  AND (p.tamamlayici = ''
+       OR (p.tamamlayici = 'E' AND s.satis_bitir = 'E')
+       OR (p.tamamlayici <> 'E' AND KV_LISTEDE(p.tamamlayici, s.stok_kodu) = 1))
+  AND (p.aracmarka = '' AND p.aracmodel = ''
+       OR EXISTS (SELECT 1 FROM tb_stokarac sa JOIN TB_ARACLISTE a ON a.ID = sa.arac_id
+                  WHERE sa.stok_kodu = s.stok_kodu
+                    AND (p.aracmarka = '' OR a.MARKA = p.aracmarka)
+                    AND (p.aracmodel = '' OR a.MODEL = p.aracmodel))
+       OR (p.aracmodel = '' AND s.arac_marka = p.aracmarka))
+  AND (p.durum IN ('', ' ')
+       OR s.stok_durum = CASE p.durum WHEN 'S1' THEN '1VAR' WHEN 'S2' THEN '2KRT' WHEN 'S3' THEN '3YOL'
+                                      WHEN 'S4' THEN '4SU' WHEN 'S5' THEN '5YOK' WHEN 'S7' THEN '3YOL' END
+       OR (p.durum = 'S6' AND s.stok_durum IN ('4SU', '5YOK')))
+  AND (p.kmp = 0 OR s.kampanya = 'E')
+  AND (p.yeni = 0 OR s.yeni_urun = 'E')
+  AND (p.ld = 0 OR s.gunluk_kampanya = 'E');
+INSERT INTO temp.kv_arama_p
+WITH RECURSIVE k (kelime, kalan) AS (
+    SELECT '', TR_FOLD(ifnull(:METIN, '')) || ' '
+    UNION ALL
+    SELECT substr(kalan, 1, instr(kalan, ' ') - 1), substr(kalan, instr(kalan, ' ') + 1) FROM k WHERE kalan <> ''
+)
+SELECT ifnull(:METIN, ''), KV_PARCANO(ifnull(:METIN, '')),
+       (SELECT group_concat('"' || replace(kelime, '"', '""') || '"*', ' AND ') FROM k
+        WHERE kelime GLOB '*[0-9A-Z]*'),
+       ifnull(:MARKA, ''), ifnull(:ARACMARKA, ''), ifnull(:ARACMODEL, ''), ifnull(:MUADIL, ''),
+       ifnull(:TAMAMLAYICI, ''), ifnull(:STOKDURUM, ''),
+       CASE WHEN :KMP IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
+       CASE WHEN :YENI IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
+       CASE WHEN :LD IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END;
+-- Quick text, part number anywhere in the product's codes (three characters or more).
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT u.id, 0
+FROM kv_stokkod JOIN kv_arama_uygun u ON u.id = kv_stokkod.rowid
+WHERE length((SELECT parca FROM temp.kv_arama_p)) >= 3
+  AND kv_stokkod MATCH (SELECT '"' || replace(parca, '"', '""') || '"' FROM temp.kv_arama_p)
+LIMIT 1000;
+-- Equivalents of a specific part number.
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT u.id, 1
+FROM temp.kv_arama_aday a
+JOIN tb_stoksabit s ON s.rowid = a.id
+JOIN tb_stoksabit e ON e.muadil_id = s.muadil_id
+JOIN kv_arama_uygun u ON u.id = e.rowid
+WHERE a.kod = 0 AND s.muadil_id IS NOT NULL AND e.muadil_id IS NOT NULL
+  AND (SELECT count(*) FROM temp.kv_arama_aday) <= 50
+LIMIT 1000;
+-- Quick text, every word a word prefix of the name, codes or brands.
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT u.id, 2
+FROM kv_stokad JOIN kv_arama_uygun u ON u.id = kv_stokad.rowid
+WHERE (SELECT ifade FROM temp.kv_arama_p) IS NOT NULL
+  AND kv_stokad MATCH (SELECT ifade FROM temp.kv_arama_p)
+LIMIT 1000;
+-- Without a quick text the most selective filter drives; each keeps to the others through the view.
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') <> '' AND muadil_id = CAST(:MUADIL AS INTEGER)
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') NOT IN ('', 'E')
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT u.id, 3
+FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID JOIN kv_arama_uygun u ON u.stok_kodu = sa.stok_kodu
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
+  AND (ifnull(:ARACMARKA, '') <> '' OR ifnull(:ARACMODEL, '') <> '')
+  AND (ifnull(:ARACMARKA, '') = '' OR a.MARKA = :ARACMARKA)
+  AND (ifnull(:ARACMODEL, '') = '' OR a.MODEL = :ARACMODEL)
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
+  AND ifnull(:ARACMARKA, '') <> '' AND ifnull(:ARACMODEL, '') = '' AND arac_marka = :ARACMARKA
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
+  AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = ''
+  AND ifnull(:MARKA, '') <> '' AND marka = :MARKA
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
+  AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
+  AND :KMP IN (1, '1', 'true', 'E') AND kampanya = 'E'
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
+  AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
+  AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD IN (1, '1', 'true', 'E') AND gunluk_kampanya = 'E'
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
+  AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
+  AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E')
+  AND :YENI IN (1, '1', 'true', 'E') AND yeni_urun = 'E'
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') = 'E'
+  AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
+  AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E') AND :YENI NOT IN (1, '1', 'true', 'E')
+  AND satis_bitir = 'E'
+LIMIT 1000;
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+SELECT id, 3 FROM kv_arama_uygun
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') = ''
+  AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
+  AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E') AND :YENI NOT IN (1, '1', 'true', 'E')
+  AND ifnull(:STOKDURUM, '') NOT IN ('', ' ')
+  AND stok_durum IN ('1VAR', '2KRT', '3YOL', '4SU', '5YOK')
+LIMIT 1000;
+SELECT s.img AS IMG, (SELECT r.STOK_IMG FROM tb_resim r WHERE r.resim_adi = s.resim_adi) AS STOK_IMG,
+       s.stok_kodu, s.stok_adi, s.uretici_kodu, s.marka AS Marka, s.arac_marka,
+       CASE WHEN s.muadil_id IS NULL THEN 0
+            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_id = s.muadil_id AND e.rowid <> s.rowid
+                         AND e.stok_bakiye > 0) THEN 1
+            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_id = s.muadil_id AND e.rowid <> s.rowid) THEN 2
+            ELSE 0 END AS muadil,
+       ifnull(s.muadil_id, '') AS muadil_kod,
+       CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END
+           AS tamamlayici,
+       CASE WHEN s.kmp_aciklama <> '' THEN 1 ELSE 0 END AS KMP_ACIKLAMA,
+       s.olcu_br1, s.br1_payda, s.stok_durum, s.stok_bakiye,
+       CASE WHEN :ISPLASIYER IN (1, '1', 'true', 'E') THEN s.alis_fiat1 ELSE 0 END AS MALIYET,
+       s.liste_fiat, s.spot_fiat AS SPOT_FIAT,
+       ifnull(g.GENEL1, 0) * 1.0 AS oran1, ifnull(g.GENEL2, 0) * 1.0 AS oran2, ifnull(g.GENEL3, 0) * 1.0 AS oran3,
+       ifnull(d.ISK1, 0) * 1.0 AS oran4, ifnull(d.ISK2, 0) * 1.0 AS ORAN5, ifnull(d.ISK3, 0) * 1.0 AS oran6,
+       s.kmp_orani * 1.0 AS KMP_ORANI, s.kdv_orani * 1.0 AS kdv_orani,
+       CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
+                         AND t.STHAR_TARIH >= strftime('%Y', 'now', 'localtime') || '-01-01') THEN '1' ELSE '' END ||
+       CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
+                         AND t.STHAR_TARIH >= (strftime('%Y', 'now', 'localtime') - 1) || '-01-01'
+                         AND t.STHAR_TARIH < strftime('%Y', 'now', 'localtime') || '-01-01') THEN '2' ELSE '' END ||
+       CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.stok_kodu)
+            THEN '3' ELSE '' END AS raf_kodu,
+       s.grup_kodu,
+       CASE WHEN s.kampanya = 'E' THEN 3 ELSE 0 END AS KAMPANYA,
+       0.0 AS toplam_iskonto, 0.0 AS netmaliyet, 0.0 AS kdvlinetmaliyet, 0.0 AS sizin_fiat
+FROM (SELECT a.id, a.kod, s0.stok_kodu AS sira
+      FROM temp.kv_arama_aday a JOIN tb_stoksabit s0 ON s0.rowid = a.id
+      ORDER BY a.kod, s0.stok_kodu LIMIT 1000) x
+JOIN tb_stoksabit s ON s.rowid = x.id
+LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD
+LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu
+LEFT JOIN tb_kosuldetay d ON d.KOSUL_KODU = c.kosul_kodu AND d.MARKA = s.marka
+ORDER BY x.kod, x.sira

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "db/SqlMetni.h"
+
+#include <QString>
+
+namespace kv::BasketSql {
+
+// Basket lines.
+QString sepetInsert();
+QString sepetUpdate();
+QString sepetSatiriBul();          // the customer's line of a product, if any
+QString sepetOnayTek();            // one line's approval
+QString sepetOnayTumu(bool kullanici); // every line of the customer, or of this user's scope
+QString sepetLog();
+QString sepetSil();
+
+// Basket reload, order and payment procedures.
+inline constexpr const char* apSepet = "ap_Sepet";
+inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
+QString siparisKaydet();
+QString vadeKontrol();
+QString sevkTipleri();
+
+// Offer request.
+QString teklifInsert();
+
+// Every text above, for the statement check.
+TSqlMetinleri metinler();
+
+} // namespace kv::BasketSql

@@ -1,0 +1,137 @@
+#include "basket/Sepet.h"
+
+#include "app/ProgramUser.h"
+#include "basket/BasketSql.h"
+
+namespace kv {
+
+TSepetSatiri TSepetSatiri::kullanicidan(const TProgramUser& kullanici)
+{
+    TSepetSatiri s;
+    s.cariKodu = kullanici.CariKodu;
+    s.plasiyermi = kullanici.Plasiyermi;
+    s.plasiyerKodu = kullanici.PlasiyerKodu;
+    s.terminalNo = kullanici.TerninalNo;
+    s.kayitId = kullanici.kaydeden();
+    return s;
+}
+
+TSepet::TSepet(TSirketBaglanti& db, const TProgramUser& kullanici) : m_db(db), m_kullanici(kullanici) {}
+
+void TSepet::yukle()
+{
+    const TProsedurSonuc sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apSepet),
+                                               {
+                                                   {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+                                                   {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
+                                                   {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
+                                                   {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
+                                                   {QStringLiteral("TUMU"), tumu()},
+                                                   {QStringLiteral("BRUTTUTAR"), 0.0, true},
+                                                   {QStringLiteral("SATIRISK"), 0.0, true},
+                                                   {QStringLiteral("TOPLAMISK"), 0.0, true},
+                                                   {QStringLiteral("KDV"), 0.0, true},
+                                               });
+    m_satirlar = sonuc.rows;
+    m_acik = true;
+    if (m_satirlar.isEmpty()) {
+        toplamlariSifirla();
+        return;
+    }
+    // A NULL output (an empty sum on the server) reads as 0.
+    m_toplamlar = TSepetToplamlari::ciktilardan(sonuc.output(QStringLiteral("BRUTTUTAR")),
+                                                sonuc.output(QStringLiteral("SATIRISK")),
+                                                sonuc.output(QStringLiteral("TOPLAMISK")),
+                                                sonuc.output(QStringLiteral("KDV")));
+}
+
+void TSepet::toplamlariSifirla()
+{
+    const double satirIsk = m_toplamlar.satirIskTutar;
+    m_toplamlar = TSepetToplamlari{};
+    m_toplamlar.satirIskTutar = satirIsk;
+}
+
+void TSepet::onayYaz(qint64 inckeyno, bool onay)
+{
+    m_db.calistir(BasketSql::sepetOnayTek(),
+                  {{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("inckeyno"), inckeyno}});
+}
+
+void TSepet::tumunuOnayla(bool onay)
+{
+    const bool kullanici = !tumu();
+    TParams p{{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("cari_kodu"), metin(m_kullanici.CariKodu)}};
+    if (kullanici) {
+        p.append({QStringLiteral("plasiyermi"), metin(m_kullanici.Plasiyermi)});
+        p.append({QStringLiteral("plasiyer_kodu"), metin(m_kullanici.PlasiyerKodu)});
+        p.append({QStringLiteral("terminal_no"), m_kullanici.TerninalNo});
+    }
+    m_db.calistir(BasketSql::sepetOnayTumu(kullanici), p);
+}
+
+void TSepet::satirSil(int row)
+{
+    const TSonuc& s = m_satirlar;
+    const TParams log{
+        {QStringLiteral("STOK_KODU"), s.text(row, QStringLiteral("stok_kodu"))},
+        {QStringLiteral("MIKTAR"), s.real(row, QStringLiteral("miktar"))},
+        {QStringLiteral("SEPET_KULLID"), metin(m_kullanici.kaydeden())},
+        {QStringLiteral("NET_FIAT"), s.real(row, QStringLiteral("NETMALIYET"))},
+        {QStringLiteral("BAKIYE"), s.real(row, QStringLiteral("stok_bakiye"))},
+        {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+        {QStringLiteral("TERMINAL_NO"), m_kullanici.TerninalNo},
+    };
+    const QVariant key = s.value(row, QStringLiteral("INCKEYNO"));
+    // A log row without its delete (or the reverse) would misreport what left the basket.
+    m_db.islem([&] {
+        m_db.calistir(BasketSql::sepetLog(), log);
+        m_db.calistir(BasketSql::sepetSil(), {{QStringLiteral("KEY"), key}});
+    });
+}
+
+TSepet::TYazim TSepet::satirYaz(const TSepetSatiri& satir, qint64 kayitNumarasi)
+{
+    return satirYaz(m_db, satir, kayitNumarasi);
+}
+
+TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, qint64 kayitNumarasi)
+{
+    const TParams degerler{
+        {QStringLiteral("miktar"), satir.miktar},
+        {QStringLiteral("cep_isk"), satir.cepIsk},
+        {QStringLiteral("plasiyermi"), metin(satir.plasiyermi)},
+        {QStringLiteral("plasiyer_kodu"), metin(satir.plasiyerKodu)},
+        {QStringLiteral("terminal_no"), satir.terminalNo},
+        {QStringLiteral("kayit_id"), metin(satir.kayitId)},
+        {QStringLiteral("sp_not"), metin(satir.spNot)},
+    };
+    auto guncelle = [&](const QVariant& key) {
+        TParams p = degerler;
+        p.append({QStringLiteral("inckeyno"), key});
+        return db.calistir(BasketSql::sepetUpdate(), p);
+    };
+    TYazim sonuc = TYazim::Eklendi;
+    db.islem([&] {
+        if (kayitNumarasi > 0 && guncelle(kayitNumarasi) > 0) {
+            sonuc = TYazim::Guncellendi;
+            return;
+        }
+        // The line this dialog saw is gone (removed or sent), or the product was new when the
+        // dialog opened: take whatever line the customer has now.
+        const TSonuc mevcut = db.sorgu(BasketSql::sepetSatiriBul(), {{QStringLiteral("stok_kodu"), metin(satir.stokKodu)},
+                                                                     {QStringLiteral("cari_kodu"), metin(satir.cariKodu)}});
+        if (!mevcut.isEmpty() && guncelle(mevcut.value(0, QStringLiteral("inckeyno"))) > 0) {
+            sonuc = TYazim::Guncellendi;
+            return;
+        }
+        TParams p = degerler;
+        p.append({QStringLiteral("cari_kodu"), metin(satir.cariKodu)});
+        p.append({QStringLiteral("stok_kodu"), metin(satir.stokKodu)});
+        db.calistir(BasketSql::sepetInsert(), p);
+        sonuc = TYazim::Eklendi;
+    });
+    return sonuc;
+}
+
+} // namespace kv

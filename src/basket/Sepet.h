@@ -1,0 +1,82 @@
+#pragma once
+
+#include "basket/SepetToplam.h"
+#include "db/SirketBaglanti.h"
+
+#include <QString>
+
+namespace kv {
+
+class TProgramUser;
+
+// Text bound to a statement: an unset text is the empty text, never NULL (the basket and
+// order columns are NOT NULL, and scope comparisons must match empty with empty).
+inline QString metin(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
+
+// Which lines the basket page shows, sends and approves: the lines this user wrote on this
+// workstation, or every line of the customer.
+enum class TSepetKapsami { Kullanici = 0, Tumu = 1 };
+
+// One basket line as written by the add-to-basket flow (and by the other features that put
+// products into the basket with their own values).
+struct TSepetSatiri
+{
+    QString cariKodu;
+    QString stokKodu;
+    double miktar = 0;
+    QString plasiyermi = QStringLiteral("H");
+    QString plasiyerKodu;
+    int terminalNo = 0;
+    double cepIsk = 0;
+    QString kayitId;
+    QString spNot;
+
+    // Writer fields from the logged-in user: the line passes to whoever writes it.
+    static TSepetSatiri kullanicidan(const TProgramUser& kullanici);
+};
+
+// The served customer's basket in tb_sepet: reload through ap_Sepet with its totals,
+// approvals, removal and the write of one product's line.
+class TSepet
+{
+public:
+    TSepet(TSirketBaglanti& db, const TProgramUser& kullanici);
+
+    TSepetKapsami kapsam() const { return m_kapsam; }
+    void setKapsam(TSepetKapsami k) { m_kapsam = k; }
+    bool tumu() const { return m_kapsam == TSepetKapsami::Tumu; }
+
+    // Reload (actSepetOpenExecute): the rows and the four outputs of ap_Sepet. Errors of the
+    // call propagate and leave the previous rows and totals.
+    void yukle();
+    bool acik() const { return m_acik; }
+    const TSonuc& satirlar() const { return m_satirlar; }
+    const TSepetToplamlari& toplamlar() const { return m_toplamlar; }
+    // actSepetAltBosaltExecute: the five shown totals to 0 (the hidden line discount stays).
+    void toplamlariSifirla();
+
+    // One line's approval, written back bound to its key.
+    void onayYaz(qint64 inckeyno, bool onay);
+    // Every line of the customer in the current scope.
+    void tumunuOnayla(bool onay);
+    // Log row and delete of the line at row, in one transaction.
+    void satirSil(int row);
+
+    enum class TYazim { Eklendi, Guncellendi };
+    // Writes the customer's line of the product: updates the line (kayitNumarasi, or the one
+    // another terminal added meanwhile) or inserts it when there is none (also when the line
+    // was removed or sent meanwhile). Check and write run in one transaction, so two
+    // terminals never make two lines of one product nor lose a quantity.
+    TYazim satirYaz(const TSepetSatiri& satir, qint64 kayitNumarasi = 0);
+    static TYazim satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, qint64 kayitNumarasi = 0);
+
+private:
+    TSirketBaglanti& m_db;
+    const TProgramUser& m_kullanici;
+    TSepetKapsami m_kapsam = TSepetKapsami::Kullanici;
+    bool m_acik = false;
+    TSonuc m_satirlar;
+    TSepetToplamlari m_toplamlar;
+};
+
+} // namespace kv

@@ -1,0 +1,153 @@
+#include "basket/SiparisGonder.h"
+
+#include "app/Notices.h"
+#include "app/ProgramUser.h"
+#include "app/Properties.h"
+#include "basket/BasketSql.h"
+#include "basket/OdemeYonlendirme.h"
+#include "basket/Sepet.h"
+
+#include <QCoreApplication>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+QString tr(const char* s) { return QCoreApplication::translate("kv::TSiparisGonderici", s); }
+bool sifirMi(double tutar) { return std::llround(tutar * 100.0) == 0; }
+} // namespace
+
+TSiparisGonderici::TSiparisGonderici(TSirketBaglanti& db, const TProgramUser& kullanici,
+                                     const TProperties& ayarlar, TSepet& sepet)
+    : m_db(db), m_kullanici(kullanici), m_ayarlar(ayarlar), m_sepet(sepet)
+{
+}
+
+bool TSiparisGonderici::vadeKontrolu(double* s1) const
+{
+    const TSonuc r = m_db.sorgu(BasketSql::vadeKontrol(), {{QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+                                                            {QStringLiteral("VADE"), m_ayarlar.Vade_GecmisGun}});
+    const double tutar = r.isEmpty() ? 0.0 : r.real(QStringLiteral("S1"));
+    if (s1)
+        *s1 = tutar;
+    return tutar > m_ayarlar.Vade_AltLimit;
+}
+
+void TSiparisGonderici::VadeKontrol() const
+{
+    if (!m_ayarlar.Vade_UyariSistemi)
+        return;
+    double s1 = 0;
+    if (vadeKontrolu(&s1))
+        MesajGoster(tr("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + paraMetni(s1) + tr(" TL Dir. ") +
+                        m_ayarlar.Vade_Mesaj,
+                    mtDikkat);
+}
+
+bool TSiparisGonderici::OdeAlMi(const QString&, double& tutar) const
+{
+    if (m_kullanici.OdemeyeYonlendir) {
+        tutar = m_sepet.toplamlar().genelToplam;
+        return true;
+    }
+    double s1 = 0;
+    if (vadeKontrolu(&s1)) {
+        tutar = s1;
+        return s1 > 0;
+    }
+    return false;
+}
+
+QList<TSevkTipi> TSiparisGonderici::sevkTipleri() const
+{
+    const TSonuc r = m_db.sorgu(BasketSql::sevkTipleri());
+    QList<TSevkTipi> out;
+    for (int i = 0; i < r.rowCount(); ++i)
+        out.append({r.text(i, QStringLiteral("SEVK_TIPI")), r.text(i, QStringLiteral("ACIKLAMA"))});
+    return out;
+}
+
+TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot, const TArayuz& arayuz,
+                                                    IOdemeYonlendirme& odeme)
+{
+    VadeKontrol();
+    if (arayuz.bekleyenOnaylariYaz)
+        arayuz.bekleyenOnaylariYaz();
+    // The checks below read the totals: take them after the approvals just written, not from
+    // the last reload (an unticked basket must not pass, the amount to pay must be current).
+    if (arayuz.sepetiYenile)
+        arayuz.sepetiYenile();
+
+    if (m_kullanici.Durumu == QLatin1String("C")) {
+        MesajGoster(tr("Ayralarınızda problem var .Satıcı firma ile görüşünüz...."), mtDikkat);
+        return TGonderim::Reddedildi;
+    }
+    if (sifirMi(m_sepet.toplamlar().genelToplam)) {
+        MesajGoster(tr("Sipariş geçmek için en az bir tane stok işaretlemelisiniz..."), mtDikkat);
+        return TGonderim::Reddedildi;
+    }
+    if (!m_sepet.acik() || m_sepet.satirlar().isEmpty())
+        return TGonderim::Durduruldu;
+
+    const std::optional<TSiparisBilgi> bilgi = arayuz.bilgiSor ? arayuz.bilgiSor(sevkTipleri()) : std::nullopt;
+    if (!bilgi)
+        return TGonderim::Durduruldu;
+
+    const QString gonderen = m_kullanici.kaydeden();
+    double tutar = 0;
+    if (OdeAlMi(m_kullanici.CariKodu, tutar)) {
+        QList<TProsedurParam> p{
+            {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+            {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
+            {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
+            {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
+            {QStringLiteral("TUMU"), m_sepet.tumu()},
+            {QStringLiteral("SIPARISNOT"), metin(siparisNot)},
+            {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
+            {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
+            {QStringLiteral("GONDERENID"), metin(gonderen)},
+            {QStringLiteral("NAKLIYE"), 0.0},
+            {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
+            {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
+            {QStringLiteral("TUTAR"), tutar},
+            {QStringLiteral("ODEMENO"), 0, true},
+        };
+        TProsedurSonuc sonuc;
+        m_db.islem([&] { sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apOdemeIstekKaydet), p); });
+        m_sonOdemeNo = sonuc.output(QStringLiteral("ODEMENO")).toInt();
+        MesajGoster(m_ayarlar.PosYonlendirmeMesaji, mtOlumlu);
+        odeme.siparisOdemesiAc(QUrl(m_ayarlar.SanalPosUrl + QStringLiteral("/Home/IndexNewLite?SiparisOnNo=") +
+                                    QString::number(m_sonOdemeNo)));
+        return TGonderim::OdemeYonlendirildi;
+    }
+
+    const TParams p{
+        {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+        {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
+        {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
+        {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
+        {QStringLiteral("TUMU"), m_sepet.tumu()},
+        {QStringLiteral("SIPARISNOT"), metin(siparisNot)},
+        {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
+        {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
+        {QStringLiteral("GONDERENID"), metin(gonderen)},
+        {QStringLiteral("NAKLIYE"), 0},
+        {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
+        {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
+    };
+    try {
+        m_db.islem([&] { m_db.sorgu(BasketSql::siparisKaydet(), p); });
+    } catch (const TKervanHata&) {
+        MesajGoster(tr("Sipariş Kaydedilemedi"), mtDikkat);
+        return TGonderim::SiparisKaydedilemedi;
+    }
+    // Saved: from here on nothing may say otherwise.
+    MesajGoster(tr("Sipariş Başarıyla Kaydedildi"), mtOlumlu);
+    if (arayuz.notuBosalt)
+        arayuz.notuBosalt();
+    if (arayuz.sepetiYenile)
+        arayuz.sepetiYenile();
+    return TGonderim::SiparisKaydedildi;
+}
+
+} // namespace kv

@@ -1,0 +1,31 @@
+#include "basket/SiparisKurallari.h"
+
+#include <cmath>
+
+namespace kv::SiparisKurallari {
+
+int etkinMinSiparis(int minSiparis) { return minSiparis > 0 ? minSiparis : 1; }
+
+bool minimumKatiMi(double miktar, int minSiparis)
+{
+    const qint64 q = qint64(std::ceil(miktar));
+    return q % etkinMinSiparis(minSiparis) == 0;
+}
+
+bool koliTeklifiGerekli(double miktar, int koliAdedi)
+{
+    if (koliAdedi < 2 || miktar == double(koliAdedi))
+        return false;
+    if (qint64(std::ceil(miktar)) % koliAdedi == 0)
+        return false;
+    return miktar / koliAdedi >= 5000.0;
+}
+
+double koliyeTamamla(double miktar, int koliAdedi)
+{
+    if (koliAdedi <= 0)
+        return miktar;
+    return double(koliAdedi) * std::ceil(miktar / koliAdedi);
+}
+
+} // namespace kv::SiparisKurallari

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace kv {
+
+// Quantity rules shared by the order-quantity and offer dialogs. Quantities are whole
+// numbers in practice; the rules take the ceiling as the order system does.
+namespace SiparisKurallari {
+
+// A minimum order quantity of 0 (or a broken negative one) would make the multiple rule
+// divide by zero: such a product is ordered in ones.
+int etkinMinSiparis(int minSiparis);
+
+// True when the ceiling of the quantity is a whole multiple of the ceiling of the minimum.
+bool minimumKatiMi(double miktar, int minSiparis);
+
+// The package offer: packages of at least 2, a quantity other than one package, not a whole
+// number of packages, and at least five thousand packages.
+bool koliTeklifiGerekli(double miktar, int koliAdedi);
+
+// The quantity completed to whole packages.
+double koliyeTamamla(double miktar, int koliAdedi);
+
+} // namespace SiparisKurallari
+} // namespace kv

@@ -1,0 +1,106 @@
+#include "basket/frmTeklifEkle.h"
+
+#include "app/Notices.h"
+#include "app/ProgramUser.h"
+#include "basket/SepetToplam.h"
+#include "basket/SiparisKurallari.h"
+#include "basket/Teklif.h"
+#include "catalog/Stok.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+QLineEdit* saltOkunur(QWidget* parent, const char* ad, const QString& deger)
+{
+    auto* e = new QLineEdit(deger, parent);
+    e->setObjectName(QLatin1String(ad));
+    e->setReadOnly(true);
+    return e;
+}
+} // namespace
+
+TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const TStok& stok,
+                               QWidget* parent)
+    : QDialog(parent), m_db(db), m_kullanici(kullanici), m_stok(stok)
+{
+    setObjectName(QStringLiteral("frmTeklifEkle"));
+    setWindowTitle(tr("Teklif Ekle"));
+
+    auto* urun = new QGroupBox(this);
+    auto* uf = new QFormLayout(urun);
+    uf->addRow(tr("Stok Kodu"), saltOkunur(this, "edtStokKodu", stok.StokKodu));
+    uf->addRow(tr("Ürün Adı"), saltOkunur(this, "edtStokAdi", stok.StokAdi));
+    uf->addRow(tr("Stok Durumu"), saltOkunur(this, "edtStokDurum", stok.StokDurum));
+    uf->addRow(tr("Liste Fiyatı"), saltOkunur(this, "edtListeFiat", paraMetni(stok.ListeFiat)));
+    uf->addRow(tr("Net Fiyatı"), saltOkunur(this, "edtNetFiat", paraMetni(stok.NetFiat)));
+    uf->addRow(tr("Min.Sip. Adedi"), saltOkunur(this, "edtMinSiparis", QString::number(stok.MinSiparis)));
+
+    auto* teklif = new QGroupBox(tr("Teklif Bilgileri"), this);
+    auto* tf = new QFormLayout(teklif);
+    numMiktar = new QSpinBox(this);
+    numMiktar->setObjectName(QStringLiteral("numMiktar"));
+    numMiktar->setRange(0, 100000000);
+    numMiktar->setValue(0);
+    numFiyat = new QDoubleSpinBox(this);
+    numFiyat->setObjectName(QStringLiteral("numFiyat"));
+    numFiyat->setDecimals(2);
+    numFiyat->setRange(0, 1e12);
+    numFiyat->setValue(0);
+    tf->addRow(tr("Miktar"), numMiktar);
+    tf->addRow(tr("Net Fiyatı"), numFiyat);
+
+    auto* btnTeklifEkle = new QPushButton(tr("Teklife Ekle"), this);
+    btnTeklifEkle->setObjectName(QStringLiteral("btnTeklifEkle"));
+    btnTeklifEkle->setDefault(true);
+    auto* btnIptal = new QPushButton(tr("İptal"), this);
+    btnIptal->setObjectName(QStringLiteral("btnIptal"));
+    auto* kutu = new QDialogButtonBox(this);
+    kutu->addButton(btnTeklifEkle, QDialogButtonBox::AcceptRole);
+    kutu->addButton(btnIptal, QDialogButtonBox::RejectRole);
+    // Accept only through the checks below.
+    disconnect(kutu, &QDialogButtonBox::accepted, nullptr, nullptr);
+    connect(btnTeklifEkle, &QPushButton::clicked, this, &TfrmTeklifEkle::btnTeklifEkleClick);
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* kok = new QVBoxLayout(this);
+    kok->addWidget(urun);
+    kok->addWidget(teklif);
+    kok->addWidget(kutu);
+    numMiktar->setFocus();
+}
+
+void TfrmTeklifEkle::btnTeklifEkleClick()
+{
+    numMiktar->interpretText();
+    numFiyat->interpretText();
+    const double miktar = numMiktar->value();
+    if (miktar <= 0) {
+        numMiktar->setFocus();
+        return;
+    }
+    if (!SiparisKurallari::minimumKatiMi(miktar, m_stok.MinSiparis)) {
+        numMiktar->setFocus();
+        MesajGoster(tr("Sipariş miktarı minimum adedin katları olmak zorunda"), mtDikkat);
+        return;
+    }
+    TTeklifIstegi istek;
+    istek.cariKodu = m_kullanici.CariKodu;
+    istek.stokKodu = m_stok.StokKodu;
+    istek.miktar = miktar;
+    istek.fiyat = numFiyat->value();
+    istek.iskonto = teklifIskontosu(m_stok.NetFiat, istek.fiyat);
+    istek.listeFiat = m_stok.ListeFiat;
+    teklifKaydet(m_db, istek);
+    accept();
+}
+
+} // namespace kv

@@ -1,0 +1,50 @@
+#include "catalog/KatalogArama.h"
+
+#include "app/Notices.h"
+#include "app/ProgramUser.h"
+#include "catalog/CatalogSql.h"
+
+#include <QCoreApplication>
+
+namespace kv {
+
+TKatalogArama::TKatalogArama(TSirketBaglanti& db, const TProgramUser& user) : m_db(db), m_user(user) {}
+
+void TKatalogArama::kriterUyarisi()
+{
+    MesajGoster(QCoreApplication::translate("TKatalogArama", "En az bir kriter seçmelisiniz..."), mtDikkat);
+}
+
+TSonuc TKatalogArama::sorgula(const TAramaKriteri& k)
+{
+    return m_db.sorgu(katalogsql::aramaExec(m_prosedur), k.parametreler(m_user));
+}
+
+void TKatalogArama::logYaz(const TAramaKriteri& k, int sonuc)
+{
+    const double aktif = TimeToMinute(m_aktifSaniye ? m_aktifSaniye() : 0);
+    m_db.calistir(QString::fromUtf8(katalogsql::aramaLog), aramaLogParametreleri(k, m_user, sonuc, aktif));
+}
+
+bool TKatalogArama::ara(const TAramaKriteri& k, const std::function<void(TSonuc&&)>& goster)
+{
+    if (!k.kriterVar()) {
+        kriterUyarisi();
+        return false;
+    }
+    TSonuc sonuc = sorgula(k);
+    const int adet = sonuc.rowCount();
+    if (goster)
+        goster(std::move(sonuc));
+    if (adet == 0) {
+        const QString mesaj = k.bosSonucMesaji();
+        if (!mesaj.isEmpty())
+            MesajGoster(mesaj, mtDikkat);
+    }
+    logYaz(k, adet);
+    if (k.muadil.isEmpty())
+        m_gecmis.ekle(TArama::kriterden(k));
+    return true;
+}
+
+} // namespace kv
