@@ -3,6 +3,7 @@
 // Each feature adds its statement list below.
 #include "TestSupport.h"
 #include "app/FrameSql.h"
+#include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
 
 #include <QtTest>
@@ -14,6 +15,7 @@ TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
     out += frameSqlMetinleri();
+    out += katalogsql::metinler();
     return out;
 }
 } // namespace
