@@ -3,6 +3,7 @@
 // Each feature adds its statement list below.
 #include "TestSupport.h"
 #include "db/SqlMetni.h"
+#include "basket/BasketSql.h"
 
 #include <QtTest>
 
@@ -12,6 +13,7 @@ namespace {
 TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
+    out += BasketSql::metinler();
     return out;
 }
 } // namespace
