@@ -5,6 +5,7 @@
 #include "app/FrameSql.h"
 #include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
+#include "basket/BasketSql.h"
 
 #include <QtTest>
 
@@ -16,6 +17,7 @@ TSqlMetinleri tumMetinler()
     TSqlMetinleri out;
     out += frameSqlMetinleri();
     out += katalogsql::metinler();
+    out += BasketSql::metinler();
     return out;
 }
 } // namespace
