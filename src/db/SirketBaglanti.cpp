@@ -413,6 +413,7 @@ void TSirketBaglanti::hazirla(const QString& sql)
         const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(sql);
         const auto tanim = TProsedurMotoru::tanim(c->prosedur);
         execDegerleri(*tanim, *c, {}, sql, true);
+        TProsedurMotoru::denetle(database(), *tanim);
         return;
     }
     const QString metin = motorMetni(m_ayar.motor, sql);
