@@ -44,8 +44,11 @@ bool sayiMi(sqlite3_value* v)
 bool metindenSayi(const QString& s, sqlite3_int64& tam, double& gercek, bool& tamMi)
 {
     const QString t = s.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) { // the server reads an empty text as 0
+        tam = 0;
+        tamMi = true;
+        return true;
+    }
     bool ok = false;
     tam = t.toLongLong(&ok);
     if (ok) {

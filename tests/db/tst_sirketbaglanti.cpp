@@ -37,6 +37,17 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, r.text(0, QStringLiteral("yok")));
     }
 
+    void datesReadBackAsWritten()
+    {
+        test::TTestVeritabani t;
+        const QDateTime an(QDate(2026, 1, 15), QTime(10, 30, 5, 250));
+        const TSonuc r = t.db().sorgu(QStringLiteral("select :an as an, :gun as gun, '2026-01-15' as metin"),
+                                      {{QStringLiteral("an"), an}, {QStringLiteral("gun"), QDate(2026, 1, 15)}});
+        QCOMPARE(r.dateTime(0, QStringLiteral("an")), an);
+        QCOMPARE(r.dateTime(0, QStringLiteral("gun")), QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+        QCOMPARE(r.dateTime(0, QStringLiteral("metin")), QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+    }
+
     void transactionRolledBackOnError()
     {
         test::TTestVeritabani t;
