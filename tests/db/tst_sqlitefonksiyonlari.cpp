@@ -69,6 +69,10 @@ private slots:
               "(select group_concat(x, '') from (select column1 as x from (values ('d'),('ç'),('C'),('b'),('ı'),('i')) "
               "order by x COLLATE TR_CI))",
               "bCçdıi");
+        satir("collation signs and digits before letters",
+              "(select group_concat(x, ',') from (select column1 as x from (values ('b'),('_a'),('10'),('A'),('é')) "
+              "order by x COLLATE TR_CI))",
+              "10,_a,A,b,é");
     }
 
     void expressions()
