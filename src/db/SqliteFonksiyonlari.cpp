@@ -316,12 +316,16 @@ void parcaNoFn(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (bosMu(argv[0]))
         return sqlite3_result_null(ctx);
-    const QString f = trFold(metinAl(argv[0]));
-    QString out;
-    out.reserve(f.size());
-    for (QChar c : f)
+    // Runs for every row of the product tables: one pass, no growing.
+    const QString s = metinAl(argv[0]);
+    QString out(s.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (QChar c : s) {
+        c = katla(c);
         if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char('/'))
-            out += c;
+            *o++ = c;
+    }
+    out.truncate(o - out.constData());
     metinVer(ctx, out);
 }
 
