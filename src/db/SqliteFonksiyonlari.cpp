@@ -3,6 +3,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
+#include <QUuid>
 #include <cmath>
 #include <memory>
 #include <sqlite3.h>
@@ -461,6 +462,11 @@ void getdateFn(sqlite3_context* ctx, int, sqlite3_value**)
     metinVer(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
 }
 
+void newidFn(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    metinVer(ctx, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
+}
+
 void getutcdateFn(sqlite3_context* ctx, int, sqlite3_value**)
 {
     metinVer(ctx, QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
@@ -844,6 +850,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "KV_SUB", 2, subFn);
     kaydet(db, "GETDATE", 0, getdateFn, false);
     kaydet(db, "KV_GETUTCDATE", 0, getutcdateFn, false);
+    kaydet(db, "NEWID", 0, newidFn, false);
     kaydet(db, "KV_DATEADD", 3, dateaddFn);
     kaydet(db, "KV_DATEDIFF", 3, datediffFn);
     kaydet(db, "KV_DATEPART", 2, datepartFn);
