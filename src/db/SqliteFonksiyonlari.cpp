@@ -1,5 +1,7 @@
 #include "db/SqliteFonksiyonlari.h"
 
+#include "catalog/IskontoKisiti.h"
+
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
@@ -869,6 +871,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "like", 2, likeFn);
     kaydet(db, "like", 3, likeFn);
     sqlite3_create_collation_v2(db, "TR_CI", SQLITE_UTF8, nullptr, trCiKarsilastir, nullptr);
+    registerIskontoKisiti(db); // af_IskontoKisiti
 }
 
 } // namespace kv

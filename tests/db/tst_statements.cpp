@@ -2,7 +2,10 @@
 // a table, column or procedure the terminal names but the database lacks fails here.
 // Each feature adds its statement list below.
 #include "TestSupport.h"
+#include "app/FrameSql.h"
+#include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
+#include "basket/BasketSql.h"
 
 #include <QtTest>
 
@@ -12,6 +15,9 @@ namespace {
 TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
+    out += frameSqlMetinleri();
+    out += katalogsql::metinler();
+    out += BasketSql::metinler();
     return out;
 }
 } // namespace
