@@ -7,10 +7,11 @@ namespace kv {
 // Installation settings: the values an installer sets for one workstation (database
 // engine and credentials, program key, workstation login mode and terminal number, mail
 // and update servers, the distributor's title...). Kept in section "Kurulum" of the
-// settings file beside the executable; secrets are stored enciphered.
+// settings file beside the executable; secrets are stored enciphered (see AyarSifre.h),
+// written with "kervan --encipher TEXT".
 class TKurulum
 {
-public:
+  public:
     explicit TKurulum(const QString& programKlasoru);
 
     const QString& klasor() const { return m_klasor; }
@@ -21,7 +22,17 @@ public:
     // Deciphered value of section "Kurulum"; empty when missing, TAyarHata when tampered.
     QString sifreliDeger(const QString& anahtar) const;
 
-private:
+    // Typed readings: a missing or unreadable value gives the default.
+    int tamsayi(const QString& anahtar, int varsayilan) const;
+    bool evetHayir(const QString& anahtar, bool varsayilan) const; // "-1"/"0"/"True"/"False"
+
+    // The program key, kept as "ProgramAnahtari" in the program's base-64 form; empty when unset.
+    QString programAnahtari() const;
+    // Enciphers / deciphers under this installation's program key.
+    QString sifrele(const QString& duz) const;
+    QString coz(const QString& sifreli) const;
+
+  private:
     QString m_klasor;
 };
 

@@ -8,12 +8,15 @@ class TKurulum;
 
 // Program settings: installation values, appearance colours (Windows colour numbers,
 // 0x00BBGGRR), the local-connection switch and the switches loaded from tb_ayarlar.
+// Nothing secret is built in: credentials, keys and the distributor's values are read from
+// section [Kurulum] of "Ayarlar.ini"; the server address and port from section [Connect].
 class TProperties
 {
-public:
+  public:
+    // Replaces a retired server address when the installation names one (see AdresDegisimi).
     explicit TProperties(const TKurulum* kurulum = nullptr);
 
-    // Installation values (the secrets stay enciphered until a caller deciphers them).
+    // Installation values (the secrets stay enciphered until a caller deciphers them with coz()).
     QString UserName() const;
     QString Password() const;
     QString SanalPosKey() const;
@@ -22,6 +25,11 @@ public:
     QString Company() const;
     QString CompanyWeb() const;
     QString CompanyBr() const;
+    QString CompanyPhone() const;
+    // The maker's support line of the status bar.
+    QString SupportLine() const;
+    // Deciphers a stored secret under the installation's program key (TAyarHata when tampered).
+    QString coz(const QString& sifreli) const;
 
     bool AracMarka = true;
     bool GirisResmi = false;
@@ -72,16 +80,32 @@ public:
     void setLocalConnection(bool on);
 
     const TKurulum* kurulum() const { return m_kurulum; }
+    QString iniDosyasi() const; // "Ayarlar.ini" of the installation (or of the program folder)
 
-private:
+  private:
+    QString baglantiDegeri(const QString& anahtar) const;
+
     const TKurulum* m_kurulum;
     bool m_localConnection = false;
 };
 
+// Colour of a Windows colour number (low byte red, then green, then blue).
+inline unsigned RenkRgb(int renk)
+{
+    const unsigned r = unsigned(renk) & 0xFF, g = (unsigned(renk) >> 8) & 0xFF,
+                   b = (unsigned(renk) >> 16) & 0xFF;
+    return (r << 16) | (g << 8) | b;
+}
+
+// Start-up replacement of retired server addresses in [Connect]: when "Host" holds the stored
+// form named by [Kurulum] EskiHost1 (or EskiHost2), the installation's new stored forms are
+// written. Only stored (enciphered) texts are compared and written.
+void AdresDegisimi(const TKurulum& kurulum, int adim);
+
 // Further tb_ayarlar values.
 class TAyar
 {
-public:
+  public:
     QString websiteadresi;
     QString katalogAdresi;
     QString AktarimSirketi;

@@ -2,6 +2,7 @@
 // a table, column or procedure the terminal names but the database lacks fails here.
 // Each feature adds its statement list below.
 #include "TestSupport.h"
+#include "app/FrameSql.h"
 #include "db/SqlMetni.h"
 
 #include <QtTest>
@@ -12,6 +13,7 @@ namespace {
 TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
+    out += frameSqlMetinleri();
     return out;
 }
 } // namespace

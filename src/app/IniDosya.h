@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace kv {
+
+// A Windows INI file kept as Windows tools write it: "[Section]" lines, "key=value" lines,
+// UTF-8 text with CRLF line ends. Section and key names are matched without regard to case;
+// lines we do not change (comments, other sections) are written back as they were read.
+class TIniDosya
+{
+  public:
+    explicit TIniDosya(const QString& yol);
+
+    const QString& yol() const { return m_yol; }
+    // Reads the file; a missing file is an empty one. False when it exists but cannot be read.
+    bool oku();
+    // Writes the file atomically. False on any error.
+    bool yaz() const;
+
+    bool varMi(const QString& bolum, const QString& anahtar) const;
+    QString deger(const QString& bolum, const QString& anahtar, const QString& varsayilan = {}) const;
+    void setDeger(const QString& bolum, const QString& anahtar, const QString& deger);
+
+  private:
+    int bolumBul(const QString& bolum) const; // line index of "[bolum]", -1 when missing
+    int anahtarBul(const QString& bolum, const QString& anahtar) const; // line index, -1
+
+    QString m_yol;
+    QStringList m_satirlar;
+};
+
+// The folder of the executable; tests point it elsewhere.
+QString ProgramKlasoru();
+void setProgramKlasoru(const QString& klasor); // empty restores the executable's folder
+
+// Reads a key of an INI file in the program folder (or at an absolute path). A missing key gives
+// the default; a file that cannot be read is reported and leaves the value as it was.
+void IniOku(const QString& dosya, const QString& bolum, const QString& anahtar, QString& deger,
+            const QString& varsayilan = {});
+// Writes a key; false (silently) on any error.
+bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, const QString& deger);
+
+// Yes/no as stored in the file: "-1"/"0" (any non-zero number is yes), "True"/"False".
+// Anything else, a missing value included, is no.
+bool IniEvetHayir(const QString& deger);
+inline QString IniEvetHayirYaz(bool deger)
+{
+    return deger ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+// How a failed read is shown. The program installs a message box ("Ini dosyadan okunamadı",
+// title "Hata"); without one the failure is only logged.
+void setIniOkumaHatasiBildirici(std::function<void(const QString& yol)> bildirici);
+
+} // namespace kv

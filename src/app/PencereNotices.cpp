@@ -1,0 +1,35 @@
+#include "app/PencereNotices.h"
+
+#include "app/frmPreloader.h"
+#include "app/frmSorgu.h"
+#include "app/frmUyari.h"
+
+namespace kv {
+
+TPencereNotices::TPencereNotices() : m_preloader(std::make_unique<TfrmPreloader>()) {}
+
+TPencereNotices::~TPencereNotices() = default;
+
+void TPencereNotices::mesajGoster(const QString& text, int kind)
+{
+    TfrmUyari w(text, kind, m_ana);
+    w.exec();
+}
+
+bool TPencereNotices::onayAl(const QString& text)
+{
+    TfrmSorgu w(text, m_ana);
+    return w.exec() == QDialog::Accepted;
+}
+
+void TPencereNotices::beklemeGoster()
+{
+    m_preloader->goster();
+}
+
+void TPencereNotices::beklemeGizle()
+{
+    m_preloader->hide();
+}
+
+} // namespace kv
