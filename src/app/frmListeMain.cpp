@@ -30,6 +30,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <climits>
+
 namespace kv {
 
 namespace {
@@ -502,7 +504,9 @@ void TfrmListeMain::FormShow()
     if (acilis.kolonAyarlari)
         acilis.kolonAyarlari();
     m_alarmSesi = GetResourceAsPointer(QStringLiteral("ses_wav"), QStringLiteral("wave"));
-    tmrReklam2->setInterval(m_ayar->MessageTime * 60000 + 30000);
+    // Minutes from the server; kept within what a timer can hold.
+    tmrReklam2->setInterval(
+        int(qBound<qint64>(0, qint64(m_ayar->MessageTime) * 60000 + 30000, qint64(INT_MAX))));
     tmrReklam->start();
     tmrReklam2->start();
 
