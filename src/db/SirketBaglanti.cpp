@@ -1,10 +1,16 @@
 #include "db/SirketBaglanti.h"
 
+#include "db/OdbcBaglantiMetni.h"
+#include "db/ProsedurMotoru.h"
 #include "db/SqlDialect.h"
+#include "db/SqlTokenizer.h"
+#include "db/SqliteFonksiyonlari.h"
 
+#include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <sqlite3.h>
 
 namespace kv {
 
@@ -88,6 +94,72 @@ QDateTime TSonuc::dateTime(int row, const QString& column) const
 
 // ---- TSirketBaglanti ----
 
+namespace {
+
+TVeritabaniHata hataOf(const QSqlError& e, const QString& sql = {})
+{
+    QString text = e.databaseText();
+    if (text.isEmpty())
+        text = e.text();
+    return TVeritabaniHata(text, sql);
+}
+
+TVeritabaniHata hataOf(const QSqlQuery& q, const QString& sql) { return hataOf(q.lastError(), sql); }
+
+void calistirBasit(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw hataOf(q, sql);
+}
+
+sqlite3* sqliteTutamagi(const QSqlDatabase& db)
+{
+    const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
+    if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3*") != 0)
+        return nullptr;
+    return *static_cast<sqlite3* const*>(v.constData());
+}
+
+const QVariant* degerBul(const TParams& params, const QString& ad)
+{
+    for (const auto& p : params)
+        if (p.first.compare(ad, Qt::CaseInsensitive) == 0)
+            return &p.second;
+    return nullptr;
+}
+
+// Binds the values of the parameters the text names, by name, regardless of case.
+void bagla(QSqlQuery& q, const QString& metin, const TParams& params, bool sqlite)
+{
+    for (const QString& ad : TSqlTokenizer::parametreler(metin)) {
+        const QVariant* v = degerBul(params, ad);
+        if (!v)
+            throw TVeritabaniHata(QStringLiteral("No value given for parameter :%1").arg(ad), metin);
+        q.bindValue(QLatin1Char(':') + ad, sqlite ? sqliteDegeri(*v) : *v);
+    }
+}
+
+TSonuc satirlariOku(QSqlQuery& q, const QString& sql)
+{
+    const QSqlRecord rec = q.record();
+    QStringList cols;
+    for (int i = 0; i < rec.count(); ++i)
+        cols << rec.fieldName(i);
+    QVector<QVector<QVariant>> rows;
+    while (q.next()) {
+        QVector<QVariant> r(rec.count());
+        for (int i = 0; i < rec.count(); ++i)
+            r[i] = q.value(i);
+        rows.push_back(std::move(r));
+    }
+    if (q.lastError().isValid())
+        throw hataOf(q, sql);
+    return TSonuc(cols, rows);
+}
+
+} // namespace
+
 TSirketBaglanti::TSirketBaglanti(const QString& connectionName) : m_name(connectionName) {}
 
 TSirketBaglanti::~TSirketBaglanti()
@@ -104,14 +176,45 @@ void TSirketBaglanti::ac()
     kapat();
     if (QSqlDatabase::contains(m_name))
         QSqlDatabase::removeDatabase(m_name);
+    m_islemDerinligi = 0;
+    if (m_ayar.motor == TMotor::SqlServer) {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+        db.setDatabaseName(TOdbcBaglantiMetni::olustur(m_ayar));
+        // Without a login time-out a server that accepts the connection and never answers
+        // would hold the open forever.
+        db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
+                                 .arg(m_ayar.loginTimeoutSeconds)
+                                 .arg(m_ayar.baglantiTimeoutSeconds));
+        if (!db.open())
+            throw hataOf(db.lastError());
+        return;
+    }
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(m_ayar.dosya);
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_ayar.mesgulBeklemeMs));
     if (!db.open())
-        throw TVeritabaniHata(db.lastError().text());
+        throw hataOf(db.lastError());
+    sqlite3* h = sqliteTutamagi(db);
+    if (!h) {
+        db.close();
+        throw TVeritabaniHata(QStringLiteral("The embedded database driver gives no handle"));
+    }
+    try {
+        sqlite3_busy_timeout(h, m_ayar.mesgulBeklemeMs);
+        registerSqliteFonksiyonlari(h);
+        // Several terminal processes share one file: readers never wait for the writer.
+        calistirBasit(db, QStringLiteral("PRAGMA journal_mode=WAL"));
+        calistirBasit(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
+        calistirBasit(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+    } catch (...) {
+        db.close();
+        throw;
+    }
 }
 
 void TSirketBaglanti::kapat()
 {
+    m_islemDerinligi = 0;
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
@@ -127,83 +230,194 @@ bool TSirketBaglanti::bagliMi() const
 QSqlDatabase TSirketBaglanti::database() const { return QSqlDatabase::database(m_name, false); }
 
 namespace {
-void bind(QSqlQuery& q, const TParams& params)
+
+QString motorMetni(TMotor motor, const QString& sql)
 {
-    for (const auto& [name, value] : params)
-        q.bindValue(QLatin1Char(':') + name, value);
+    return motor == TMotor::Sqlite ? TSqlDialect::sqliteIcin(sql) : TSqlDialect::sqlServerIcin(sql);
 }
 
-TVeritabaniHata hataOf(const QSqlQuery& q, const QString& sql)
+// Values of an EXEC text's arguments by the procedure's parameter names.
+// Checking only (no params) leaves the :parameters' values out.
+QHash<QString, QVariant> execDegerleri(const TProsedurTanimi& tanim, const TExecCagrisi& c, const TParams& params,
+                                       const QString& sql, bool yalnizDenetim = false)
 {
-    const QSqlError e = q.lastError();
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.text();
-    return TVeritabaniHata(text, sql);
+    if (c.argumanlar.size() > tanim.parametreler.size())
+        throw TVeritabaniHata(
+            QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(c.prosedur), sql);
+    QHash<QString, QVariant> degerler;
+    for (int i = 0; i < c.argumanlar.size(); ++i) {
+        const TExecArgumani& a = c.argumanlar.at(i);
+        int sira = i;
+        if (!a.ad.isEmpty()) {
+            sira = tanim.sira(a.ad);
+            if (sira < 0)
+                throw TVeritabaniHata(
+                    QStringLiteral("@%1 is not a parameter for procedure %2.").arg(a.ad, c.prosedur), sql);
+        }
+        QVariant v = a.deger;
+        if (!a.parametre.isEmpty()) {
+            const QVariant* p = degerBul(params, a.parametre);
+            if (!p && yalnizDenetim)
+                continue;
+            if (!p)
+                throw TVeritabaniHata(QStringLiteral("No value given for parameter :%1").arg(a.parametre), sql);
+            v = *p;
+        }
+        degerler.insert(tanim.parametreler.at(sira).toUpper(), v);
+    }
+    return degerler;
 }
+
 } // namespace
+
+TProsedurSonuc TSirketBaglanti::execCalistir(const QString& sql, const TParams& params)
+{
+    const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(sql);
+    const auto tanim = TProsedurMotoru::tanim(c->prosedur);
+    return TProsedurMotoru::calistir(database(), *tanim, execDegerleri(*tanim, *c, params, sql), islemdeMi());
+}
+
+bool TSirketBaglanti::gomuluExecMi(const QString& sql) const
+{
+    if (m_ayar.motor != TMotor::Sqlite)
+        return false;
+    // Cheap look first: most texts are no procedure call.
+    const QString bas = sql.trimmed().left(8);
+    if (!bas.startsWith(QLatin1String("EXEC"), Qt::CaseInsensitive))
+        return false;
+    return TSqlDialect::execCagrisi(sql).has_value();
+}
 
 TSonuc TSirketBaglanti::sorgu(const QString& sql, const TParams& params)
 {
+    if (gomuluExecMi(sql))
+        return execCalistir(sql, params).rows;
+    const QString metin = motorMetni(m_ayar.motor, sql);
     QSqlQuery q(database());
     q.setForwardOnly(true);
-    if (!q.prepare(TSqlDialect::sqliteIcin(sql)))
+    if (!q.prepare(metin))
         throw hataOf(q, sql);
-    bind(q, params);
+    bagla(q, metin, params, m_ayar.motor == TMotor::Sqlite);
     if (!q.exec())
         throw hataOf(q, sql);
-    const QSqlRecord rec = q.record();
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        cols << rec.fieldName(i);
-    QVector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> r(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            r[i] = q.value(i);
-        rows.push_back(std::move(r));
-    }
-    return TSonuc(cols, rows);
+    return satirlariOku(q, sql);
 }
 
 int TSirketBaglanti::calistir(const QString& sql, const TParams& params)
 {
+    if (gomuluExecMi(sql))
+        return execCalistir(sql, params).etkilenen;
+    const QString metin = motorMetni(m_ayar.motor, sql);
     QSqlQuery q(database());
-    if (!q.prepare(TSqlDialect::sqliteIcin(sql)))
+    if (!q.prepare(metin))
         throw hataOf(q, sql);
-    bind(q, params);
+    bagla(q, metin, params, m_ayar.motor == TMotor::Sqlite);
     if (!q.exec())
         throw hataOf(q, sql);
     return q.numRowsAffected();
 }
 
-TProsedurSonuc TSirketBaglanti::prosedur(const QString& name, const QList<TProsedurParam>&)
+TProsedurSonuc TSirketBaglanti::prosedur(const QString& name, const QList<TProsedurParam>& params)
 {
-    throw TVeritabaniHata(QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+    if (m_ayar.motor == TMotor::Sqlite) {
+        const auto tanim = TProsedurMotoru::tanim(name);
+        QHash<QString, QVariant> degerler;
+        for (const TProsedurParam& p : params) {
+            if (tanim->sira(p.name) < 0)
+                throw TVeritabaniHata(QStringLiteral("@%1 is not a parameter for procedure %2.").arg(p.name, name));
+            degerler.insert(p.name.toUpper(), p.value);
+        }
+        return TProsedurMotoru::calistir(database(), *tanim, degerler, islemdeMi());
+    }
+    QStringList yerler;
+    for (int i = 0; i < params.size(); ++i)
+        yerler << QStringLiteral("?");
+    const QString sql = QStringLiteral("{CALL %1(%2)}").arg(name, yerler.join(QLatin1Char(',')));
+    QSqlQuery q(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(sql))
+        throw hataOf(q, sql);
+    for (int i = 0; i < params.size(); ++i)
+        q.bindValue(i, params.at(i).value, params.at(i).output ? QSql::InOut : QSql::In);
+    if (!q.exec())
+        throw hataOf(q, sql);
+    TProsedurSonuc sonuc;
+    if (q.isSelect())
+        sonuc.rows = satirlariOku(q, sql);
+    // Output values arrive after the rows.
+    while (q.nextResult()) {
+    }
+    for (int i = 0; i < params.size(); ++i)
+        if (params.at(i).output)
+            sonuc.outputs.insert(params.at(i).name.toUpper(), q.boundValue(i));
+    return sonuc;
 }
 
 void TSirketBaglanti::islem(const std::function<void()>& fn)
 {
     QSqlDatabase db = database();
-    if (!db.transaction())
-        throw TVeritabaniHata(db.lastError().text());
+    const bool sqlite = m_ayar.motor == TMotor::Sqlite;
+    const int derinlik = m_islemDerinligi;
+    const QString kayit = QStringLiteral("kv_islem_%1").arg(derinlik);
+    if (derinlik == 0) {
+        if (sqlite)
+            calistirBasit(db, QStringLiteral("BEGIN IMMEDIATE"));
+        else if (!db.transaction())
+            throw hataOf(db.lastError());
+    } else {
+        calistirBasit(db, (sqlite ? QStringLiteral("SAVEPOINT ") : QStringLiteral("SAVE TRANSACTION ")) + kayit);
+    }
+    m_islemDerinligi = derinlik + 1;
+
+    auto geriAl = [&] {
+        // A failing rollback (connection gone) must not hide the error that caused it.
+        m_islemDerinligi = derinlik;
+        QSqlQuery q(db);
+        if (derinlik == 0) {
+            if (sqlite)
+                q.exec(QStringLiteral("ROLLBACK"));
+            else
+                db.rollback();
+        } else if (sqlite) {
+            q.exec(QStringLiteral("ROLLBACK TO ") + kayit);
+            q.exec(QStringLiteral("RELEASE ") + kayit);
+        } else {
+            q.exec(QStringLiteral("ROLLBACK TRANSACTION ") + kayit);
+        }
+    };
     try {
         fn();
     } catch (...) {
-        db.rollback();
+        geriAl();
         throw;
     }
-    if (!db.commit()) {
-        const QString err = db.lastError().text();
-        db.rollback();
-        throw TVeritabaniHata(err);
+    m_islemDerinligi = derinlik;
+    try {
+        if (derinlik == 0) {
+            if (sqlite)
+                calistirBasit(db, QStringLiteral("COMMIT"));
+            else if (!db.commit())
+                throw hataOf(db.lastError());
+        } else if (sqlite) {
+            calistirBasit(db, QStringLiteral("RELEASE ") + kayit);
+        }
+    } catch (...) {
+        geriAl();
+        throw;
     }
 }
 
 void TSirketBaglanti::hazirla(const QString& sql)
 {
+    if (gomuluExecMi(sql)) {
+        const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(sql);
+        const auto tanim = TProsedurMotoru::tanim(c->prosedur);
+        execDegerleri(*tanim, *c, {}, sql, true);
+        return;
+    }
+    const QString metin = motorMetni(m_ayar.motor, sql);
     QSqlQuery q(database());
-    if (!q.prepare(TSqlDialect::sqliteIcin(sql)))
+    if (!q.prepare(metin))
         throw hataOf(q, sql);
 }
 

@@ -69,6 +69,7 @@ struct TProsedurSonuc
 {
     TSonuc rows;                      // the last result set of the procedure
     QHash<QString, QVariant> outputs; // upper-cased name -> value
+    int etkilenen = 0;                // rows changed by the procedure's statements (embedded engine)
     QVariant output(const QString& name) const { return outputs.value(name.toUpper()); }
 };
 
@@ -86,7 +87,15 @@ struct TBaglantiAyari
     QString user;
     QString password;
     QString applicationName;
+    // FreeTDS: a fixed protocol version; with "auto" the driver retries other versions after
+    // a login time-out and a silent server holds the open for minutes.
+    QString tdsSurumu = QStringLiteral("7.4");
     int loginTimeoutSeconds = 5;
+    // Longest wait for any one request once connected, so that a server gone silent
+    // cannot hang the terminal; above the longest command time-out (the search's 50 s).
+    int baglantiTimeoutSeconds = 60;
+    // Embedded engine: how long a statement waits for another terminal's write lock.
+    int mesgulBeklemeMs = 10000;
 };
 
 // The company connection (dbSirket): every statement of the terminal runs through it.
@@ -107,6 +116,8 @@ public:
     void kapat(); // safe when not open
     bool bagliMi() const;
 
+    // Parameters are bound by name without regard to case; a parameter of the text without a
+    // value raises TVeritabaniHata, values not named in the text are ignored.
     // Opens rows ("select ..." or "EXEC name :p,..." returning rows).
     TSonuc sorgu(const QString& sql, const TParams& params = {});
     // Executes a statement that returns no rows; the number of rows it changed.
@@ -114,7 +125,10 @@ public:
     // Calls a procedure with input and output parameters, in the order given.
     TProsedurSonuc prosedur(const QString& name, const QList<TProsedurParam>& params);
     // Runs fn inside one transaction: committed when fn returns, rolled back when it throws.
+    // A nested call becomes a savepoint of the enclosing transaction. On the embedded engine
+    // the transaction takes the write lock at its start (BEGIN IMMEDIATE).
     void islem(const std::function<void()>& fn);
+    bool islemdeMi() const { return m_islemDerinligi > 0; }
     // Prepares a statement without running it (raises on an unknown table or column).
     void hazirla(const QString& sql);
 
@@ -122,6 +136,9 @@ public:
     const QString& connectionName() const { return m_name; }
 
 private:
+    bool gomuluExecMi(const QString& sql) const;
+    TProsedurSonuc execCalistir(const QString& sql, const TParams& params);
+
     QString m_name;
     TBaglantiAyari m_ayar;
     int m_islemDerinligi = 0;

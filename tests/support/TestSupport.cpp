@@ -3,6 +3,7 @@
 #include "db/SirketVeritabani.h"
 
 #include <QFile>
+#include <QHash>
 #include <QUuid>
 
 namespace kv::test {
@@ -19,12 +20,30 @@ bool TScriptedNotices::onayAl(const QString& text)
     return answers.isEmpty() ? defaultAnswer : answers.takeFirst();
 }
 
+namespace {
+// One demo database per size and test process; every test gets a copy of it.
+QString sablonDosya(int urunSayisi)
+{
+    static QTemporaryDir dir;
+    static QHash<int, QString> hazir;
+    auto it = hazir.constFind(urunSayisi);
+    if (it != hazir.constEnd())
+        return *it;
+    const QString dosya = dir.filePath(QStringLiteral("sablon_%1.db").arg(urunSayisi));
+    TDemoAyar ayar;
+    ayar.urunSayisi = urunSayisi;
+    TDemoVeri::hazirla(dosya, ayar);
+    hazir.insert(urunSayisi, dosya);
+    return dosya;
+}
+} // namespace
+
 TTestVeritabani::TTestVeritabani(int urunSayisi)
 {
     m_dosya = m_dir.filePath(QStringLiteral("kervan.db"));
-    TDemoAyar ayar;
-    ayar.urunSayisi = urunSayisi;
-    TDemoVeri::hazirla(m_dosya, ayar);
+    if (!QFile::copy(sablonDosya(urunSayisi), m_dosya))
+        throw TVeritabaniHata(QStringLiteral("Cannot copy the demo database to %1").arg(m_dosya));
+    QFile(m_dosya).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     m_db = std::make_unique<TSirketBaglanti>(QStringLiteral("test_") +
                                              QUuid::createUuid().toString(QUuid::Id128));
     TBaglantiAyari b;

@@ -12,11 +12,11 @@ CREATE TEMP TABLE IF NOT EXISTS kv_arama_aday (id INTEGER PRIMARY KEY, kod INTEG
 DELETE FROM temp.kv_arama_aday;
 -- Products that pass every filter except the quick text; the drivers below pick from it.
 CREATE TEMP VIEW IF NOT EXISTS kv_arama_uygun AS
-SELECT s.rowid AS id, s.stok_kodu, s.marka, s.arac_marka, s.muadil_id, s.stok_durum, s.kampanya,
+SELECT s.rowid AS id, s.stok_kodu, s.marka, s.arac_marka, s.muadil_grup, s.stok_durum, s.kampanya,
        s.yeni_urun, s.gunluk_kampanya, s.satis_bitir
 FROM tb_stoksabit s, temp.kv_arama_p p
 WHERE (p.marka = '' OR s.marka = p.marka)
-  AND (p.muadil = '' OR s.muadil_id = CAST(p.muadil AS INTEGER))
+  AND (p.muadil = '' OR s.muadil_grup = CAST(p.muadil AS INTEGER))
   AND (p.tamamlayici = ''
        OR (p.tamamlayici = 'E' AND s.satis_bitir = 'E')
        OR (p.tamamlayici <> 'E' AND KV_LISTEDE(p.tamamlayici, s.stok_kodu) = 1))
@@ -59,9 +59,9 @@ INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT u.id, 1
 FROM temp.kv_arama_aday a
 JOIN tb_stoksabit s ON s.rowid = a.id
-JOIN tb_stoksabit e ON e.muadil_id = s.muadil_id
+JOIN tb_stoksabit e ON e.muadil_grup = s.muadil_grup
 JOIN kv_arama_uygun u ON u.id = e.rowid
-WHERE a.kod = 0 AND s.muadil_id IS NOT NULL AND e.muadil_id IS NOT NULL
+WHERE a.kod = 0 AND s.muadil_grup IS NOT NULL AND e.muadil_grup IS NOT NULL
   AND (SELECT count(*) FROM temp.kv_arama_aday) <= 50
 LIMIT 1000;
 -- Quick text, every word a word prefix of the name, codes or brands.
@@ -74,7 +74,7 @@ LIMIT 1000;
 -- Without a quick text the most selective filter drives; each keeps to the others through the view.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
-WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') <> '' AND muadil_id = CAST(:MUADIL AS INTEGER)
+WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') <> '' AND muadil_grup = CAST(:MUADIL AS INTEGER)
 LIMIT 1000;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
@@ -135,12 +135,12 @@ WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYI
 LIMIT 1000;
 SELECT s.img AS IMG,
        s.stok_kodu, s.stok_adi, s.uretici_kodu, s.marka AS Marka, s.arac_marka,
-       CASE WHEN s.muadil_id IS NULL THEN 0
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_id = s.muadil_id AND e.rowid <> s.rowid
+       CASE WHEN s.muadil_grup IS NULL THEN 0
+            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid
                          AND e.stok_bakiye > 0) THEN 1
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_id = s.muadil_id AND e.rowid <> s.rowid) THEN 2
+            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid) THEN 2
             ELSE 0 END AS muadil,
-       ifnull(s.muadil_id, '') AS muadil_kod,
+       ifnull(s.muadil_grup, '') AS muadil_kod,
        CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END
            AS tamamlayici,
        CASE WHEN s.kmp_aciklama <> '' THEN 1 ELSE 0 END AS KMP_ACIKLAMA,

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "db/SirketBaglanti.h"
+
+#include <QHash>
+#include <QSet>
+#include <QSqlDatabase>
+#include <QStringList>
+#include <memory>
+
+namespace kv {
+
+// A procedure of the embedded company database, read from
+// ":/companydb/sqlite/procedures/<name>.sql":
+//   -- params: CARIKOD, TUMU, BRUTTUTAR OUTPUT
+//   <native SQLite statements separated by ';', parameters written :NAME>
+struct TProsedurTanimi
+{
+    QString ad;
+    QStringList parametreler;   // declared order, as written
+    QSet<QString> ciktilar;     // upper-cased names of the OUTPUT parameters
+    QStringList komutlar;       // the body's statements, comments dropped
+    QVector<QStringList> komutParametreleri; // parameters each statement uses, as spelled there
+    QVector<bool> komutYazar;   // the statement writes to the company tables (not only to temp)
+    bool yazar = false;         // some statement does
+
+    int sira(const QString& parametre) const; // position of a declared parameter, -1 when unknown
+};
+
+// Runs procedure bodies on the embedded engine. Bodies are read once and kept.
+class TProsedurMotoru
+{
+public:
+    static bool varMi(const QString& ad);
+    // Raises TVeritabaniHata as the server does for an unknown procedure.
+    static std::shared_ptr<const TProsedurTanimi> tanim(const QString& ad);
+    // Reads a procedure file's text; raises TVeritabaniHata on a body that uses an undeclared parameter.
+    static TProsedurTanimi coz(const QString& ad, const QString& metin);
+
+    // Runs the body with values by upper-cased parameter name (missing ones are NULL) in one
+    // savepoint, or, outside a transaction, in one write transaction when the body writes.
+    // The rows are those of the last statement that returned columns; every OUTPUT parameter
+    // reads back what the body wrote into temp.kv_cikti, else the value it was given.
+    static TProsedurSonuc calistir(const QSqlDatabase& db, const TProsedurTanimi& tanim,
+                                   const QHash<QString, QVariant>& degerler, bool islemIcinde);
+};
+
+// A value as the embedded engine stores it: dates become 'yyyy-MM-dd HH:mm:ss' texts
+// (a date alone at midnight), yes/no becomes 1/0.
+QVariant sqliteDegeri(const QVariant& v);
+
+} // namespace kv

@@ -1,0 +1,161 @@
+// The SQL Server connection: its connection string, the application name, and that an
+// unreachable or silent server fails the open in time instead of hanging it.
+#include "TestSupport.h"
+#include "db/OdbcBaglantiMetni.h"
+
+#include <QElapsedTimer>
+#include <QTcpServer>
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+
+TBaglantiAyari ornek()
+{
+    TBaglantiAyari a;
+    a.motor = TMotor::SqlServer;
+    a.odbcDriver = QStringLiteral("FreeTDS");
+    a.server = QStringLiteral("10.0.0.5");
+    a.port = 1433;
+    a.database = QStringLiteral("KERVAN");
+    a.user = QStringLiteral("sa");
+    a.password = QStringLiteral("gizli");
+    a.applicationName = QStringLiteral("K1.t2.v1.0.0.0");
+    return a;
+}
+
+// The ODBC parser's view of a connection string: keys with their values.
+QMap<QString, QString> coz(const QString& s)
+{
+    QMap<QString, QString> out;
+    qsizetype i = 0;
+    while (i < s.size()) {
+        const qsizetype esit = s.indexOf(QLatin1Char('='), i);
+        const QString anahtar = s.mid(i, esit - i).toUpper();
+        i = esit + 1;
+        QString deger;
+        if (i < s.size() && s.at(i) == QLatin1Char('{')) {
+            ++i;
+            while (i < s.size()) {
+                if (s.at(i) == QLatin1Char('}')) {
+                    if (i + 1 < s.size() && s.at(i + 1) == QLatin1Char('}')) {
+                        deger += QLatin1Char('}');
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                deger += s.at(i++);
+            }
+        } else {
+            while (i < s.size() && s.at(i) != QLatin1Char(';'))
+                deger += s.at(i++);
+        }
+        out.insert(anahtar, deger);
+        ++i; // ';'
+    }
+    return out;
+}
+
+} // namespace
+
+class TstOdbcBaglanti : public QObject
+{
+    Q_OBJECT
+private slots:
+    void connectionString()
+    {
+        QCOMPARE(TOdbcBaglantiMetni::olustur(ornek()),
+                 QStringLiteral("DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=KERVAN;UID=sa;PWD=gizli;"
+                                "APP=K1.t2.v1.0.0.0;ClientCharset=UTF-8;TDS_Version=7.4"));
+        TBaglantiAyari ms = ornek();
+        ms.odbcDriver = QStringLiteral("ODBC Driver 18 for SQL Server");
+        QCOMPARE(TOdbcBaglantiMetni::olustur(ms),
+                 QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=10.0.0.5,1433;DATABASE=KERVAN;UID=sa;"
+                                "PWD=gizli;APP=K1.t2.v1.0.0.0"));
+    }
+
+    void valuesCannotAddKeys_data()
+    {
+        QTest::addColumn<QString>("deger");
+        QTest::addColumn<QString>("yazilan");
+        QTest::newRow("plain") << QStringLiteral("abc") << QStringLiteral("abc");
+        QTest::newRow("semicolon") << QStringLiteral("x;DATABASE=master") << QStringLiteral("{x;DATABASE=master}");
+        QTest::newRow("equals") << QStringLiteral("a=b") << QStringLiteral("{a=b}");
+        QTest::newRow("closing brace") << QStringLiteral("p}w;UID=sa") << QStringLiteral("{p}}w;UID=sa}");
+        QTest::newRow("opening brace") << QStringLiteral("{x}") << QStringLiteral("{{x}}}");
+        QTest::newRow("quotes") << QStringLiteral("it's \"q\"") << QStringLiteral("{it's \"q\"}");
+        QTest::newRow("edge spaces") << QStringLiteral(" pw ") << QStringLiteral("{ pw }");
+        QTest::newRow("turkish") << QStringLiteral("şifreİ") << QStringLiteral("şifreİ");
+    }
+
+    void valuesCannotAddKeys()
+    {
+        QFETCH(QString, deger);
+        QFETCH(QString, yazilan);
+        QCOMPARE(TOdbcBaglantiMetni::deger(deger), yazilan);
+        // Put in every field, the value comes back whole and the keys stay the same.
+        TBaglantiAyari a = ornek();
+        a.user = a.password = a.database = a.applicationName = a.server = deger;
+        const QMap<QString, QString> c = coz(TOdbcBaglantiMetni::olustur(a));
+        QCOMPARE(c.keys(), (QStringList{QStringLiteral("APP"), QStringLiteral("CLIENTCHARSET"),
+                                        QStringLiteral("DATABASE"), QStringLiteral("DRIVER"), QStringLiteral("PORT"),
+                                        QStringLiteral("PWD"), QStringLiteral("SERVER"), QStringLiteral("TDS_VERSION"),
+                                        QStringLiteral("UID")}));
+        for (const char* k : {"UID", "PWD", "DATABASE", "APP", "SERVER"})
+            QCOMPARE(c.value(QString::fromLatin1(k)), deger);
+    }
+
+    void applicationName_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<int>("terminal");
+        QTest::addColumn<QString>("surum");
+        QTest::addColumn<QString>("beklenen");
+        QTest::newRow("no terminal, no version") << "code" << 0 << "" << "code.t0.v";
+        QTest::newRow("full") << "K1" << 12 << "1.2.3.4" << "K1.t12.v1.2.3.4";
+    }
+
+    void applicationName()
+    {
+        QFETCH(QString, kod);
+        QFETCH(int, terminal);
+        QFETCH(QString, surum);
+        QFETCH(QString, beklenen);
+        QCOMPARE(TOdbcBaglantiMetni::uygulamaAdi(kod, terminal, surum), beklenen);
+        QCOMPARE(TOdbcBaglantiMetni::programSurumu().count(QLatin1Char('.')), 3);
+    }
+
+    void unreachableServerFailsInTime_data()
+    {
+        QTest::addColumn<bool>("dinleyen");
+        QTest::newRow("closed port") << false;
+        // Accepts the connection (the kernel does) and never answers.
+        QTest::newRow("silent server") << true;
+    }
+
+    void unreachableServerFailsInTime()
+    {
+        QFETCH(bool, dinleyen);
+        QTcpServer sunucu;
+        QVERIFY(sunucu.listen(QHostAddress::LocalHost));
+        const quint16 port = sunucu.serverPort();
+        if (!dinleyen)
+            sunucu.close();
+        TSirketBaglanti db(QStringLiteral("odbc_test"));
+        TBaglantiAyari a = ornek();
+        a.server = QStringLiteral("127.0.0.1");
+        a.port = port;
+        db.setAyar(a);
+        QElapsedTimer sure;
+        sure.start();
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, db.ac());
+        QVERIFY2(sure.elapsed() < 8000, qPrintable(QString::number(sure.elapsed())));
+        QVERIFY(!db.bagliMi());
+    }
+};
+
+QTEST_GUILESS_MAIN(TstOdbcBaglanti)
+#include "tst_odbcbaglanti.moc"
