@@ -11,6 +11,7 @@
 #include "app/Resimler.h"
 #include "app/YardimProgrami.h"
 #include "app/YerlesimDeposu.h"
+#include "catalog/Stok.h"
 #include "db/SirketBaglanti.h"
 
 #include <QAction>
@@ -338,6 +339,12 @@ void TfrmListeMain::zamanlayicilariKur()
     bagla(tmrSiparisOnay, &TZamanlayiciIsleri::siparisOnay);
     bagla(tmrBanner, &TZamanlayiciIsleri::banner);
     bagla(tmrFooter, &TZamanlayiciIsleri::footer);
+}
+
+void TfrmListeMain::setSirketBaglanti(TSirketBaglanti* db)
+{
+    m_db = db;
+    m_stok = db ? std::make_unique<TStok>(*db) : nullptr;
 }
 
 QWidget* TfrmListeMain::sayfa(const QString& ad) const
