@@ -432,7 +432,7 @@ void TAramaSayfasi::setUstPanelYuksekligi(int yukseklik)
     m_altSatirlar->setVisible(yukseklik > bantAlcak);
 }
 
-int TAramaSayfasi::ustPanelYuksekligi() const { return m_pnlSearchNew->height() > 0 ? m_pnlSearchNew->maximumHeight() : 0; }
+int TAramaSayfasi::ustPanelYuksekligi() const { return m_pnlSearchNew->maximumHeight(); }
 
 void TAramaSayfasi::btnDetayClick()
 {

@@ -1,5 +1,7 @@
 #include "db/SqliteFonksiyonlari.h"
 
+#include "catalog/IskontoKisiti.h"
+
 #include <QCollator>
 #include <QLocale>
 #include <QStringList>
@@ -823,6 +825,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     collator->setCaseSensitivity(Qt::CaseSensitive);
     sqlite3_create_collation_v2(db, "TR_CI", SQLITE_UTF8, collator.release(), trCiKarsilastir,
                                 [](void* p) { delete static_cast<QCollator*>(p); });
+    registerIskontoKisiti(db); // af_IskontoKisiti
 }
 
 } // namespace kv

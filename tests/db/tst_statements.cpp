@@ -3,7 +3,9 @@
 // Each feature adds its statement list below.
 #include "TestSupport.h"
 #include "app/FrameSql.h"
+#include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
+#include "basket/BasketSql.h"
 
 #include <QtTest>
 
@@ -14,6 +16,8 @@ TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
     out += frameSqlMetinleri();
+    out += katalogsql::metinler();
+    out += BasketSql::metinler();
     return out;
 }
 } // namespace

@@ -50,9 +50,9 @@ SELECT ifnull(:METIN, ''), KV_PARCANO(ifnull(:METIN, '')),
 -- Quick text, part number anywhere in the product's codes (three characters or more).
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT u.id, 0
-FROM kv_stokkod JOIN kv_arama_uygun u ON u.id = kv_stokkod.rowid
-WHERE length((SELECT parca FROM temp.kv_arama_p)) >= 3
-  AND kv_stokkod MATCH (SELECT '"' || replace(parca, '"', '""') || '"' FROM temp.kv_arama_p)
+FROM (SELECT '"' || replace(parca, '"', '""') || '"' AS ifade FROM temp.kv_arama_p WHERE length(parca) >= 3) q
+JOIN kv_stokkod ON kv_stokkod MATCH q.ifade
+JOIN kv_arama_uygun u ON u.id = kv_stokkod.rowid
 LIMIT 1000;
 -- Equivalents of a specific part number.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
@@ -67,9 +67,9 @@ LIMIT 1000;
 -- Quick text, every word a word prefix of the name, codes or brands.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT u.id, 2
-FROM kv_stokad JOIN kv_arama_uygun u ON u.id = kv_stokad.rowid
-WHERE (SELECT ifade FROM temp.kv_arama_p) IS NOT NULL
-  AND kv_stokad MATCH (SELECT ifade FROM temp.kv_arama_p)
+FROM (SELECT ifade FROM temp.kv_arama_p WHERE ifade IS NOT NULL) q
+JOIN kv_stokad ON kv_stokad MATCH q.ifade
+JOIN kv_arama_uygun u ON u.id = kv_stokad.rowid
 LIMIT 1000;
 -- Without a quick text the most selective filter drives; each keeps to the others through the view.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
