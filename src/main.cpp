@@ -7,6 +7,8 @@
 #include "app/PencereNotices.h"
 #include "app/TekKopya.h"
 #include "app/frmListeMain.h"
+#include "catalog/AramaSayfasi.h"
+#include "catalog/KatalogBaglantisi.h"
 #include "db/KervanError.h"
 #include "db/SirketVeritabani.h"
 #include "messages/frmHata.h"
@@ -109,6 +111,10 @@ int main(int argc, char** argv)
         hataYakalayici.setKullanici(&anaPencere.programUser());
         TKervanApplication::pencereBaglaminiKur(hataYakalayici);
         app.setHataYakalayici(&hataYakalayici);
+
+        // The catalogue search page (tabArama); a quiet reconnect repeats the search it showed.
+        TAramaSayfasi* aramaSayfasi = katalogSayfasiniKur(anaPencere, veriModulu.dbSirket());
+        hataYakalayici.setAramaTekrarla([aramaSayfasi] { return aramaSayfasi->aramayiTekrarla(); });
 
         notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
