@@ -92,12 +92,14 @@ int main(int argc, char** argv)
         }
     }
 
-    TPencereNotices notices;
-    setNoticeService(&notices);
+    // Created in this order: main window, data module, please-wait window and notice windows.
+    std::unique_ptr<TPencereNotices> notices;
     int sonuc = 0;
     {
         TfrmListeMain anaPencere(std::move(kurulum));
         TDataListeModul veriModulu;
+        notices = std::make_unique<TPencereNotices>();
+        setNoticeService(notices.get());
         anaPencere.setSirketBaglanti(&veriModulu.dbSirket());
         anaPencere.veriModuluKapat = [&veriModulu] { veriModulu.kapat(); };
 
@@ -114,7 +116,7 @@ int main(int argc, char** argv)
         TAramaSayfasi* aramaSayfasi = katalogSayfasiniKur(anaPencere, veriModulu.dbSirket());
         hataYakalayici.setAramaTekrarla([aramaSayfasi] { return aramaSayfasi->aramayiTekrarla(); });
 
-        notices.setAnaPencere(&anaPencere);
+        notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
         anaPencere.showMaximized();
