@@ -110,15 +110,15 @@ int main(int argc, char** argv)
     auto taban = [&](const TAramaKriteri& k) {
         if (!k.metin.isEmpty()) {
             db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokkod JOIN tb_stoksabit s ON s.rowid = kv_stokkod.rowid "
-                                    "WHERE kv_stokkod MATCH '\"' || KV_PARCANO(:m) || '\"' LIMIT 1000"),
+                                    "WHERE kv_stokkod MATCH '\"' || KV_PARCANO(:m) || '\"' LIMIT 500"),
                      {{QStringLiteral("m"), k.metin}});
             db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokad JOIN tb_stoksabit s ON s.rowid = kv_stokad.rowid "
-                                    "WHERE kv_stokad MATCH '\"' || TR_FOLD(:m) || '\"*' LIMIT 1000"),
+                                    "WHERE kv_stokad MATCH '\"' || TR_FOLD(:m) || '\"*' LIMIT 500"),
                      {{QStringLiteral("m"), k.metin}});
         } else {
             db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID "
                                     "JOIN tb_stoksabit s ON s.stok_kodu = sa.stok_kodu WHERE a.MARKA = :b AND a.MODEL = :m "
-                                    "LIMIT 1000"),
+                                    "LIMIT 500"),
                      {{QStringLiteral("b"), k.aracMarka}, {QStringLiteral("m"), k.aracModel}});
         }
     };

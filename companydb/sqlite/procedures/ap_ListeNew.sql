@@ -3,7 +3,8 @@
 -- the result. The quick text matches product code, name, original code, brands (every word as a
 -- word prefix) and part numbers written any way (blanks, '-', '.', '/' and case ignored, substring),
 -- and brings the equivalents of a specific part number along. TAMAMLAYICI is "E" (sell-out
--- products) or a list of quoted product codes read as data. At most 1000 rows.
+-- products) or a list of quoted product codes read as data. At most 500 rows: more than a grid
+-- can show; a longer list only costs the user time.
 CREATE TEMP TABLE IF NOT EXISTS kv_arama_p (
     metin TEXT, parca TEXT, ifade TEXT, marka TEXT, aracmarka TEXT, aracmodel TEXT, muadil TEXT,
     tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER);
@@ -53,7 +54,7 @@ SELECT u.id, 0
 FROM (SELECT '"' || replace(parca, '"', '""') || '"' AS ifade FROM temp.kv_arama_p WHERE length(parca) >= 3) q
 JOIN kv_stokkod ON kv_stokkod MATCH q.ifade
 JOIN kv_arama_uygun u ON u.id = kv_stokkod.rowid
-LIMIT 1000;
+LIMIT 500;
 -- Equivalents of a specific part number.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 -- (The temporary tables have no statistics: correlated look-ups keep the planner from scanning
@@ -63,23 +64,23 @@ FROM (SELECT (SELECT s.muadil_grup FROM tb_stoksabit s WHERE s.rowid = a.id) AS 
       FROM temp.kv_arama_aday a WHERE a.kod = 0 AND (SELECT count(*) FROM temp.kv_arama_aday) <= 50) m
 CROSS JOIN kv_arama_uygun u ON u.muadil_grup = m.grup
 WHERE m.grup IS NOT NULL
-LIMIT 1000;
+LIMIT 500;
 -- Quick text, every word a word prefix of the name, codes or brands.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT u.id, 2
 FROM (SELECT ifade FROM temp.kv_arama_p WHERE ifade IS NOT NULL) q
 JOIN kv_stokad ON kv_stokad MATCH q.ifade
 JOIN kv_arama_uygun u ON u.id = kv_stokad.rowid
-LIMIT 1000;
+LIMIT 500;
 -- Without a quick text the most selective filter drives; each keeps to the others through the view.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') <> '' AND muadil_grup = CAST(:MUADIL AS INTEGER)
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') NOT IN ('', 'E')
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT u.id, 3
 FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID JOIN kv_arama_uygun u ON u.stok_kodu = sa.stok_kodu
@@ -87,44 +88,44 @@ WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYI
   AND (ifnull(:ARACMARKA, '') <> '' OR ifnull(:ARACMODEL, '') <> '')
   AND (ifnull(:ARACMARKA, '') = '' OR a.MARKA = :ARACMARKA)
   AND (ifnull(:ARACMODEL, '') = '' OR a.MODEL = :ARACMODEL)
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') <> '' AND ifnull(:ARACMODEL, '') = '' AND arac_marka = :ARACMARKA
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = ''
   AND ifnull(:MARKA, '') <> '' AND marka = :MARKA
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP IN (1, '1', 'true', 'E') AND kampanya = 'E'
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD IN (1, '1', 'true', 'E') AND gunluk_kampanya = 'E'
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E')
   AND :YENI IN (1, '1', 'true', 'E') AND yeni_urun = 'E'
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') = 'E'
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E') AND :YENI NOT IN (1, '1', 'true', 'E')
   AND satis_bitir = 'E'
-LIMIT 1000;
+LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
 SELECT id, 3 FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') = ''
@@ -132,7 +133,7 @@ WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYI
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E') AND :YENI NOT IN (1, '1', 'true', 'E')
   AND ifnull(:STOKDURUM, '') NOT IN ('', ' ')
   AND stok_durum IN ('1VAR', '2KRT', '3YOL', '4SU', '5YOK')
-LIMIT 1000;
+LIMIT 500;
 SELECT s.img AS IMG, (SELECT r.STOK_IMG FROM tb_resim r WHERE r.resim_adi = s.resim_adi) AS STOK_IMG,
        s.stok_kodu, s.stok_adi, s.uretici_kodu, s.marka AS Marka, s.arac_marka,
        CASE WHEN s.muadil_grup IS NULL THEN 0
@@ -161,7 +162,7 @@ SELECT s.img AS IMG, (SELECT r.STOK_IMG FROM tb_resim r WHERE r.resim_adi = s.re
        CASE WHEN s.kampanya = 'E' THEN 3 ELSE 0 END AS KAMPANYA,
        0.0 AS toplam_iskonto, 0.0 AS netmaliyet, 0.0 AS kdvlinetmaliyet, 0.0 AS sizin_fiat
 FROM (SELECT a.id, a.kod, (SELECT s0.stok_kodu FROM tb_stoksabit s0 WHERE s0.rowid = a.id) AS sira
-      FROM temp.kv_arama_aday a ORDER BY 2, 3 LIMIT 1000) x
+      FROM temp.kv_arama_aday a ORDER BY 2, 3 LIMIT 500) x
 CROSS JOIN tb_stoksabit s ON s.rowid = x.id
 LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD
 LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu
