@@ -1,5 +1,6 @@
 #include "app/DataListeModul.h"
 #include "app/HataYakalayici.h"
+#include "app/LoginAkisi.h"
 #include "app/IniDosya.h"
 #include "app/KervanApplication.h"
 #include "app/Kurulum.h"
@@ -98,6 +99,8 @@ int main(int argc, char** argv)
         TDataListeModul veriModulu;
         anaPencere.setSirketBaglanti(&veriModulu.dbSirket());
         anaPencere.veriModuluKapat = [&veriModulu] { veriModulu.kapat(); };
+        // Login, forced password change, customer choice and switch.
+        TLoginAkisi loginAkisi(anaPencere, veriModulu);
 
         // Every error a feature does not catch ends up here.
         THataYakalayici hataYakalayici(veriModulu);

@@ -3,6 +3,8 @@
 // Each feature adds its statement list below.
 #include "TestSupport.h"
 #include "app/FrameSql.h"
+#include "app/Rehber.h"
+#include "app/SigninSql.h"
 #include "db/SqlMetni.h"
 
 #include <QtTest>
@@ -14,6 +16,8 @@ TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
     out += frameSqlMetinleri();
+    out += SigninSql::metinler();
+    out += RehberMetinleri();
     return out;
 }
 } // namespace
