@@ -8,6 +8,8 @@
 #include "app/PencereNotices.h"
 #include "app/TekKopya.h"
 #include "app/frmListeMain.h"
+#include "catalog/AramaSayfasi.h"
+#include "catalog/KatalogBaglantisi.h"
 #include "db/KervanError.h"
 #include "db/SirketVeritabani.h"
 #include "messages/frmHata.h"
@@ -91,12 +93,14 @@ int main(int argc, char** argv)
         }
     }
 
-    TPencereNotices notices;
-    setNoticeService(&notices);
+    // Created in this order: main window, data module, please-wait window and notice windows.
+    std::unique_ptr<TPencereNotices> notices;
     int sonuc = 0;
     {
         TfrmListeMain anaPencere(std::move(kurulum));
         TDataListeModul veriModulu;
+        notices = std::make_unique<TPencereNotices>();
+        setNoticeService(notices.get());
         anaPencere.setSirketBaglanti(&veriModulu.dbSirket());
         anaPencere.veriModuluKapat = [&veriModulu] { veriModulu.kapat(); };
         // Login, forced password change, customer choice and switch.
@@ -111,7 +115,11 @@ int main(int argc, char** argv)
         TKervanApplication::pencereBaglaminiKur(hataYakalayici);
         app.setHataYakalayici(&hataYakalayici);
 
-        notices.setAnaPencere(&anaPencere);
+        // The catalogue search page (tabArama); a quiet reconnect repeats the search it showed.
+        TAramaSayfasi* aramaSayfasi = katalogSayfasiniKur(anaPencere, veriModulu.dbSirket());
+        hataYakalayici.setAramaTekrarla([aramaSayfasi] { return aramaSayfasi->aramayiTekrarla(); });
+
+        notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
         anaPencere.showMaximized();

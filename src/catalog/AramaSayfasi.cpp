@@ -371,6 +371,14 @@ void TAramaSayfasi::sonucuKapat()
 
 bool TAramaSayfasi::sonucAcik() const { return m_model->rowCount() > 0; }
 
+bool TAramaSayfasi::aramayiTekrarla()
+{
+    if (!isVisible() || !sonucAcik())
+        return false;
+    actBulExecute();
+    return true;
+}
+
 void TAramaSayfasi::actTemizleExecute()
 {
     m_edtHizliArama->clear();
@@ -432,7 +440,7 @@ void TAramaSayfasi::setUstPanelYuksekligi(int yukseklik)
     m_altSatirlar->setVisible(yukseklik > bantAlcak);
 }
 
-int TAramaSayfasi::ustPanelYuksekligi() const { return m_pnlSearchNew->height() > 0 ? m_pnlSearchNew->maximumHeight() : 0; }
+int TAramaSayfasi::ustPanelYuksekligi() const { return m_pnlSearchNew->maximumHeight(); }
 
 void TAramaSayfasi::btnDetayClick()
 {

@@ -5,7 +5,9 @@
 #include "app/FrameSql.h"
 #include "app/Rehber.h"
 #include "app/SigninSql.h"
+#include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
+#include "basket/BasketSql.h"
 
 #include <QtTest>
 
@@ -18,6 +20,8 @@ TSqlMetinleri tumMetinler()
     out += frameSqlMetinleri();
     out += SigninSql::metinler();
     out += RehberMetinleri();
+    out += katalogsql::metinler();
+    out += BasketSql::metinler();
     return out;
 }
 } // namespace

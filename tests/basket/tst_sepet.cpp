@@ -1,0 +1,317 @@
+// The basket on the embedded company database: writing lines, reload with totals and scope,
+// approvals, removal with its log, and the add-to-basket checks on the demo products.
+#include "TestSupport.h"
+#include "app/ProgramUser.h"
+#include "app/Properties.h"
+#include "basket/BasketSql.h"
+#include "basket/Sepet.h"
+#include "basket/SepeteEkle.h"
+#include "basket/Teklif.h"
+#include "catalog/Stok.h"
+
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+const QString kBayi = QStringLiteral("120.01.001");
+
+TProgramUser bayi(const QString& cari = kBayi, int terminal = 1)
+{
+    TProgramUser u;
+    u.KullaniciKodu = cari;
+    u.CariKodu = cari;
+    u.Plasiyermi = QStringLiteral("H");
+    u.TerninalNo = terminal;
+    u.KullaniciTipi = 0;
+    return u;
+}
+
+TProgramUser plasiyer(const QString& cari = kBayi)
+{
+    TProgramUser u;
+    u.KullaniciKodu = QStringLiteral("PLS01");
+    u.PlasiyerKodu = QStringLiteral("PLS01");
+    u.CariKodu = cari;
+    u.Plasiyermi = QStringLiteral("E");
+    u.TerninalNo = 0;
+    u.KullaniciTipi = 1;
+    return u;
+}
+
+TSepetSatiri satir(const TProgramUser& u, const QString& stok, double miktar)
+{
+    TSepetSatiri s = TSepetSatiri::kullanicidan(u);
+    s.stokKodu = stok;
+    s.miktar = miktar;
+    return s;
+}
+
+TSonuc satirlar(TSirketBaglanti& db, const QString& cari, const QString& stok)
+{
+    return db.sorgu(QStringLiteral("select * from tb_sepet where cari_kodu=:c and stok_kodu=:s"),
+                    {{QStringLiteral("c"), cari}, {QStringLiteral("s"), stok}});
+}
+
+int sayi(TSirketBaglanti& db, const QString& sql, const TParams& p = {})
+{
+    const TSonuc r = db.sorgu(sql, p);
+    return r.integer(0, r.columns().value(0));
+}
+} // namespace
+
+class TstSepet : public QObject
+{
+    Q_OBJECT
+private slots:
+    void satirYazimi()
+    {
+        test::TTestVeritabani t;
+        TSirketBaglanti& db = t.db();
+        const TProgramUser b = bayi();
+        const QString kod = QStringLiteral("HSA.100005");
+
+        QCOMPARE(TSepet::satirYaz(db, satir(b, kod, 2)), TSepet::TYazim::Eklendi);
+        TSonuc r = satirlar(db, kBayi, kod);
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.text(0, "kayit_id"), kBayi);
+        QCOMPARE(r.text(0, "plasiyermi"), QStringLiteral("H"));
+        QCOMPARE(r.text(0, "plasiyer_kodu"), QString());
+        QCOMPARE(r.integer(0, "sp_onay"), 1); // the database's default
+        const qint64 key = r.value(0, "inckeyno").toLongLong();
+
+        // A representative changes it: the line passes to him.
+        TSepetSatiri p = satir(plasiyer(), kod, 5);
+        p.cepIsk = 3;
+        p.spNot = QStringLiteral("acil");
+        QCOMPARE(TSepet::satirYaz(db, p, key), TSepet::TYazim::Guncellendi);
+        r = satirlar(db, kBayi, kod);
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.real(0, "miktar"), 5.0);
+        QCOMPARE(r.text(0, "kayit_id"), QStringLiteral("PLS01"));
+        QCOMPARE(r.text(0, "plasiyermi"), QStringLiteral("E"));
+        QCOMPARE(r.real(0, "cep_isk"), 3.0);
+        QCOMPARE(r.text(0, "sp_not"), QStringLiteral("acil"));
+
+        // The line was sent or removed meanwhile: the quantity is not lost.
+        db.calistir(QStringLiteral("delete from tb_sepet where inckeyno=:k"), {{"k", key}});
+        QCOMPARE(TSepet::satirYaz(db, satir(b, kod, 7), key), TSepet::TYazim::Eklendi);
+        QCOMPARE(satirlar(db, kBayi, kod).real(0, "miktar"), 7.0);
+
+        // The dialog saw no line but another terminal added one meanwhile: no second line.
+        QCOMPARE(TSepet::satirYaz(db, satir(bayi(kBayi, 2), kod, 9), 0), TSepet::TYazim::Guncellendi);
+        r = satirlar(db, kBayi, kod);
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.real(0, "miktar"), 9.0);
+        QCOMPARE(r.integer(0, "terminal_no"), 2);
+    }
+
+    void yuklemeToplamlarVeKapsam()
+    {
+        test::TTestVeritabani t;
+        TSirketBaglanti& db = t.db();
+        const TProgramUser b = bayi();
+        TSepet sepet(db, b);
+
+        sepet.yukle(); // empty basket
+        QVERIFY(sepet.satirlar().isEmpty());
+        QCOMPARE(sepet.toplamlar().genelToplam, 0.0);
+        QCOMPARE(sepet.toplamlar().brutTutar, 0.0);
+
+        TSepet::satirYaz(db, satir(b, QStringLiteral("HSA.100005"), 2));
+        TSepet::satirYaz(db, satir(b, QStringLiteral("ATF.100004"), 4)); // spot product
+        TSepet::satirYaz(db, satir(plasiyer(), QStringLiteral("KRK.100006"), 12));
+
+        // Expected amounts from the customer's prices, independently of the basket view.
+        const TSonuc f = db.sorgu(QStringLiteral(
+            "select STOK_KODU, case when SPOT_FIAT>0 then SPOT_FIAT else LISTE_FIAT end as B,"
+            " (1-ORAN1/100)*(1-ORAN2/100)*(1-ORAN3/100)*(1-ORAN4/100)*(1-ORAN5/100)*(1-ORAN6/100)"
+            "*(1-ORAN7/100)*(1-KMP_ORANI/100) as C, KDV_ORANI as K from VW_SATISNEW"
+            " where CARI_KOD=:c and STOK_KODU in ('HSA.100005','ATF.100004','KRK.100006') order by STOK_KODU"),
+            {{"c", kBayi}});
+        QCOMPARE(f.rowCount(), 3);
+        auto beklenen = [&](const QStringList& kodlar, const QList<double>& miktarlar, double& brut, double& genel) {
+            brut = genel = 0;
+            for (int i = 0; i < f.rowCount(); ++i) {
+                const int k = kodlar.indexOf(f.text(i, "STOK_KODU"));
+                if (k < 0)
+                    continue;
+                const double tutar = std::round(f.real(i, "B") * miktarlar[k] * 100) / 100;
+                const double net = std::round(f.real(i, "B") * f.real(i, "C") * miktarlar[k] * 100) / 100;
+                brut += tutar;
+                genel += net + std::round(net * f.real(i, "K")) / 100;
+            }
+        };
+        double brut = 0, genel = 0;
+        beklenen({"HSA.100005", "ATF.100004"}, {2, 4}, brut, genel);
+
+        sepet.yukle(); // scope "Kullanıcı": this dealer's lines on this terminal
+        QCOMPARE(sepet.satirlar().rowCount(), 2);
+        QCOMPARE(sepet.toplamlar().brutTutar, brut);
+        QVERIFY(qAbs(sepet.toplamlar().genelToplam - genel) < 0.005);
+        QVERIFY(sepet.toplamlar().iskonto > 0);
+        QCOMPARE(sepet.toplamlar().araToplam, sepet.toplamlar().brutTutar - sepet.toplamlar().iskonto);
+        for (const char* kolon : {"sp_onay", "stok_kodu", "STOK_ADI", "sp_not", "sepet_kayit", "kayit_zamani", "marka",
+                                  "miktar", "stok_durum", "olcu_br1", "Liste_fiat", "ORAN1", "ORAN5", "KMP_ORANI",
+                                  "cep_isk", "NETMALIYET", "nettoplam", "INCKEYNO", "stok_bakiye", "tutar",
+                                  "iskonto_yapilmis_tutar", "kdv_tutar"})
+            QVERIFY2(sepet.satirlar().hasColumn(QLatin1String(kolon)), kolon);
+
+        sepet.setKapsam(TSepetKapsami::Tumu); // every line of the customer
+        sepet.yukle();
+        QCOMPARE(sepet.satirlar().rowCount(), 3);
+        beklenen({"HSA.100005", "ATF.100004", "KRK.100006"}, {2, 4, 12}, brut, genel);
+        QCOMPARE(sepet.toplamlar().brutTutar, brut);
+
+        // Unapprove all in the user's scope: the representative's line keeps its approval.
+        sepet.setKapsam(TSepetKapsami::Kullanici);
+        sepet.tumunuOnayla(false);
+        QCOMPARE(sayi(db, "select count(*) from tb_sepet where cari_kodu=:c and sp_onay=1", {{"c", kBayi}}), 1);
+        sepet.yukle();
+        QCOMPARE(sepet.satirlar().rowCount(), 2); // unapproved lines are still shown
+        QCOMPARE(sepet.toplamlar().genelToplam, 0.0);
+
+        // One line's approval is written back by its key.
+        const qint64 key = sepet.satirlar().value(0, "INCKEYNO").toLongLong();
+        sepet.onayYaz(key, true);
+        QCOMPARE(sayi(db, "select sp_onay from tb_sepet where inckeyno=:k", {{"k", key}}), 1);
+    }
+
+    void satirSilmeGunluguIleBirlikte()
+    {
+        test::TTestVeritabani t;
+        TSirketBaglanti& db = t.db();
+        const TProgramUser b = bayi();
+        TSepet sepet(db, b);
+        TSepet::satirYaz(db, satir(b, QStringLiteral("HSA.100005"), 2));
+        TSepet::satirYaz(db, satir(b, QStringLiteral("DRM.100002"), 3));
+        sepet.yukle();
+        const int logOnce = sayi(db, "select count(*) from TB_SEPETLOG");
+
+        // The delete fails after the log row was written: neither stays.
+        db.calistir(QStringLiteral("CREATE TEMP TRIGGER kv_test_sil BEFORE DELETE ON tb_sepet "
+                                   "BEGIN SELECT RAISE(ABORT, 'silinemez'); END"));
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, sepet.satirSil(0));
+        QCOMPARE(sayi(db, "select count(*) from TB_SEPETLOG"), logOnce);
+        QCOMPARE(sayi(db, "select count(*) from tb_sepet where cari_kodu=:c", {{"c", kBayi}}), 2);
+        db.calistir(QStringLiteral("DROP TRIGGER temp.kv_test_sil"));
+
+        sepet.satirSil(0);
+        QCOMPARE(sayi(db, "select count(*) from tb_sepet where cari_kodu=:c", {{"c", kBayi}}), 1);
+        const TSonuc log = db.sorgu(QStringLiteral("select * from TB_SEPETLOG order by INCKEYNO desc limit 1"));
+        QCOMPARE(log.text(0, "STOK_KODU"), sepet.satirlar().text(0, "stok_kodu"));
+        QCOMPARE(log.real(0, "MIKTAR"), sepet.satirlar().real(0, "miktar"));
+        QCOMPARE(log.text(0, "SEPET_KULLID"), kBayi);
+        QCOMPARE(log.text(0, "CARIKOD"), kBayi);
+        QCOMPARE(log.integer(0, "TERMINAL_NO"), 1);
+        QCOMPARE(log.real(0, "NET_FIAT"), sepet.satirlar().real(0, "NETMALIYET"));
+        QCOMPARE(log.real(0, "BAKIYE"), sepet.satirlar().real(0, "stok_bakiye"));
+    }
+
+    // The checks of the add-to-basket flow on the showcase products.
+    void sepeteEkleKontrolleri_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<bool>("plasiyerMi");
+        QTest::addColumn<double>("miktar");
+        QTest::addColumn<double>("cepIsk");
+        QTest::addColumn<int>("sonuc");
+        QTest::addColumn<QString>("mesaj");
+        using O = TSepeteEkleme::TOnay;
+        const QString kat = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
+        QTest::newRow("min 4: 6 refused") << "KRK.100006" << false << 6.0 << 0.0 << int(O::KatDegil) << kat;
+        QTest::newRow("min 4: 8 written") << "KRK.100006" << false << 8.0 << 0.0 << int(O::Yazildi) << QString();
+        QTest::newRow("quantity 0") << "KRK.100006" << false << 0.0 << 0.0 << int(O::MiktarGecersiz) << QString();
+        QTest::newRow("min 0 in ones") << "IPE.100009" << false << 7.0 << 0.0 << int(O::Yazildi) << QString();
+        QTest::newRow("pocket over limit") << "GCD.100010" << true << 1.0 << 15.0 << int(O::IskontoAsimi)
+                                           << QStringLiteral("En Fazla Yapabileceğiniz iskonto 10 dır.");
+        QTest::newRow("pocket within") << "GCD.100010" << true << 1.0 << 10.0 << int(O::Yazildi) << QString();
+    }
+    void sepeteEkleKontrolleri()
+    {
+        QFETCH(QString, kod);
+        QFETCH(bool, plasiyerMi);
+        QFETCH(double, miktar);
+        QFETCH(double, cepIsk);
+        QFETCH(int, sonuc);
+        QFETCH(QString, mesaj);
+        test::TTestVeritabani t;
+        test::TScriptedNotices n;
+        const TProgramUser u = plasiyerMi ? plasiyer() : bayi();
+        TAyar ayar;
+        TStok stok(t.db());
+        TSepeteEkleme akis(t.db(), u, ayar, stok);
+        QVERIFY(akis.basla(kod, QStringLiteral("liste")));
+        akis.sepetKontrol();
+        QCOMPARE(akis.cepIskontoGorunur(), plasiyerMi && stok.IskontoKisit > 0);
+        QCOMPARE(int(akis.onayla(miktar, cepIsk, QStringLiteral("not"))), sonuc);
+        QCOMPARE(n.lastText(), mesaj);
+        const TSonuc r = satirlar(t.db(), kBayi, kod);
+        QCOMPARE(r.rowCount(), sonuc == int(TSepeteEkleme::TOnay::Yazildi) ? 1 : 0);
+        if (!r.isEmpty()) {
+            QCOMPARE(r.real(0, "miktar"), miktar);
+            QCOMPARE(r.text(0, "kayit_id"), u.kaydeden());
+        }
+    }
+
+    void sepeteEkleBaslangici()
+    {
+        test::TTestVeritabani t;
+        test::TScriptedNotices n;
+        const TProgramUser u = bayi();
+        TAyar ayar;
+        TStok stok(t.db());
+        TSepeteEkleme akis(t.db(), u, ayar, stok);
+
+        QVERIFY(!akis.basla(QStringLiteral("EGC.100008"), QStringLiteral("liste"))); // list price 0
+        QCOMPARE(n.lastText(), QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez..."));
+
+        // The dealer has 6 pieces of BRF.100001 open on an ERP order.
+        QVERIFY(akis.basla(QStringLiteral("BRF.100001"), QStringLiteral("liste"))); // warning off
+        QVERIFY(n.questions.isEmpty());
+        ayar.SiparisUyarisi = true;
+        n.answers = {false};
+        QVERIFY(!akis.basla(QStringLiteral("BRF.100001"), QStringLiteral("liste")));
+        QCOMPARE(n.questions.value(0), QStringLiteral("Bu stok daha önce sipariş geçilmiş ve bakiyede 6 adet "
+                                                      "bulunmakta. Tekrar sipariş geçmek istiyormusunuz..."));
+        n.answers = {true};
+        QVERIFY(akis.basla(QStringLiteral("BRF.100001"), QStringLiteral("liste")));
+
+        // A new line starts at the minimum; an existing one at its quantity.
+        QVERIFY(akis.basla(QStringLiteral("KRK.100006"), QStringLiteral("liste")));
+        akis.sepetKontrol();
+        QVERIFY(stok.Yeni);
+        QCOMPARE(akis.baslangicMiktari(), 4.0);
+        QCOMPARE(akis.miktarAdimi(), 4);
+        QCOMPARE(akis.onayla(8, 0, QString()), TSepeteEkleme::TOnay::Yazildi);
+        akis.basla(QStringLiteral("KRK.100006"), QStringLiteral("sepet"));
+        akis.sepetKontrol();
+        QVERIFY(!stok.Yeni);
+        QCOMPARE(akis.baslangicMiktari(), 8.0);
+        QCOMPARE(akis.onayla(12, 0, QString()), TSepeteEkleme::TOnay::Yazildi);
+        QCOMPARE(satirlar(t.db(), kBayi, QStringLiteral("KRK.100006")).real(0, "miktar"), 12.0);
+        QCOMPARE(akis.sonYazim(), TSepet::TYazim::Guncellendi);
+    }
+
+    void teklifKaydi()
+    {
+        test::TTestVeritabani t;
+        TTeklifIstegi i;
+        i.cariKodu = kBayi;
+        i.stokKodu = QStringLiteral("OZM.100007");
+        i.miktar = 12;
+        i.fiyat = 70;
+        i.iskonto = teklifIskontosu(80, 70);
+        i.listeFiat = 100;
+        teklifKaydet(t.db(), i);
+        const TSonuc r = t.db().sorgu(QStringLiteral("select * from tb_teklif order by inckeyno desc limit 1"));
+        QCOMPARE(r.text(0, "cari_kodu"), kBayi);
+        QCOMPARE(r.real(0, "miktar"), 12.0);
+        QCOMPARE(r.real(0, "fiyat"), 70.0);
+        QCOMPARE(r.integer(0, "iskonto"), 13);
+        QCOMPARE(r.real(0, "liste_fiat"), 100.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstSepet)
+#include "tst_sepet.moc"

@@ -1,0 +1,243 @@
+// The basket page and its dialogs on the embedded company database, driven through the
+// widgets: adding with the quantity dialog, approving in the grid, removing, the scope, the
+// offer request and the send with the order-information dialog.
+#include "TestSupport.h"
+#include "app/ProgramUser.h"
+#include "app/Properties.h"
+#include "basket/OdemeYonlendirme.h"
+#include "basket/SepetModel.h"
+#include "basket/SepetSayfasi.h"
+#include "catalog/Stok.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTimer>
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+const QString kBayi = QStringLiteral("120.01.001");
+
+template <class T> T* bul(QWidget* w, const char* ad)
+{
+    T* x = w ? w->findChild<T*>(QLatin1String(ad)) : nullptr;
+    if (!x)
+        qFatal("missing widget %s", ad);
+    return x;
+}
+
+// Runs f on the next modal dialog as soon as it is shown.
+void modalda(std::function<void(QWidget*)> f)
+{
+    QTimer::singleShot(0, [f] {
+        QWidget* d = QApplication::activeModalWidget();
+        QVERIFY(d);
+        f(d);
+    });
+}
+
+int sayi(TSirketBaglanti& db, const QString& sql, const TParams& p = {})
+{
+    const TSonuc r = db.sorgu(sql, p);
+    return r.integer(0, r.columns().value(0));
+}
+
+class TKayitliOdeme : public IOdemeYonlendirme
+{
+public:
+    QList<QUrl> acilan;
+    void siparisOdemesiAc(const QUrl& adres) override { acilan << adres; }
+};
+
+struct TOrtam
+{
+    test::TTestVeritabani t;
+    TProgramUser u;
+    TProperties ayarlar;
+    TAyar ayar;
+    TStok stok{t.db()};
+    TKayitliOdeme odeme;
+    TSepetOrtami ortam;
+
+    explicit TOrtam(const QString& cari = kBayi)
+    {
+        u.CariKodu = cari;
+        u.KullaniciKodu = cari;
+        u.Plasiyermi = QStringLiteral("H");
+        u.TerninalNo = 1;
+        ayarlar.SanalPosUrl = QStringLiteral("https://pos.example.com");
+        ortam.db = &t.db();
+        ortam.kullanici = &u;
+        ortam.ayarlar = &ayarlar;
+        ortam.ayar = &ayar;
+        ortam.stok = &stok;
+        ortam.odeme = &odeme;
+        ortam.girisYapildi = [] { return true; };
+    }
+};
+} // namespace
+
+class TstSepetSayfasi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void ekleOnaylaGonder()
+    {
+        TOrtam o;
+        test::TScriptedNotices n;
+        TSepetSayfasi sayfa(o.ortam);
+        sayfa.show();
+        auto* grid = bul<QTableView>(&sayfa, "GridSepet");
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(bul<QLineEdit>(&sayfa, "numGenelToplam")->text(), QStringLiteral("0,00"));
+
+        // Minimum 4: 6 is refused and the dialog stays open, 8 goes in.
+        bool acildi = false;
+        modalda([&](QWidget* d) {
+            acildi = true;
+            auto* miktar = bul<QSpinBox>(d, "numMiktar");
+            QCOMPARE(miktar->value(), 4);
+            QCOMPARE(miktar->singleStep(), 4);
+            QVERIFY(!bul<QWidget>(d, "pnlCepIsk")->isVisibleTo(d)); // dealers see no pocket discount
+            QVERIFY(!bul<QPushButton>(d, "btnTeklifVer")->isVisibleTo(d));
+            miktar->setValue(6);
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(n.lastText(), QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"));
+            miktar->setValue(8);
+            bul<QLineEdit>(d, "edtNot")->setText(QStringLiteral("raf 3"));
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+        });
+        QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("KRK.100006"), QStringLiteral("liste")));
+        QVERIFY(acildi);
+        modalda([&](QWidget* d) {
+            bul<QSpinBox>(d, "numMiktar")->setValue(2);
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+        });
+        QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("HSA.100005"), QStringLiteral("liste")));
+        modalda([&](QWidget* d) {
+            bul<QSpinBox>(d, "numMiktar")->setValue(1);
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+        });
+        QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("DRM.100002"), QStringLiteral("liste")));
+        sayfa.actSepetOpenExecute();
+        QCOMPARE(grid->model()->rowCount(), 3);
+        const QString ucSatir = bul<QLineEdit>(&sayfa, "numGenelToplam")->text();
+
+        // Untick DRM in the grid; the tick is written when the row is left.
+        TSepetModel* m = sayfa.model();
+        const int drm = 2;
+        QCOMPARE(m->sonuc().text(drm, "stok_kodu"), QStringLiteral("DRM.100002"));
+        grid->setCurrentIndex(m->index(drm, 1));
+        QVERIFY(m->setData(m->index(drm, m->kolon("sp_onay")), Qt::Unchecked, Qt::CheckStateRole));
+        QCOMPARE(sayi(o.t.db(), "select sp_onay from tb_sepet where stok_kodu='DRM.100002'"), 1);
+        grid->setCurrentIndex(m->index(0, 1));
+        QCOMPARE(sayi(o.t.db(), "select sp_onay from tb_sepet where stok_kodu='DRM.100002'"), 0);
+        // Totals change only with a reload.
+        QCOMPARE(bul<QLineEdit>(&sayfa, "numGenelToplam")->text(), ucSatir);
+        sayfa.actSepetOpenExecute();
+        QVERIFY(bul<QLineEdit>(&sayfa, "numGenelToplam")->text() != ucSatir);
+        QCOMPARE(grid->currentIndex().row(), 0); // the current line is kept
+
+        // Send with a carrier and a note.
+        auto* not_ = bul<QLineEdit>(&sayfa, "edtNot");
+        QCOMPARE(not_->maxLength(), 280);
+        not_->setText(QStringLiteral("Cuma teslim"));
+        QString kargo;
+        modalda([&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Sipariş Bilgi"));
+            QVERIFY(!bul<QLineEdit>(d, "edtAlinanOdeme")->isVisibleTo(d));
+            auto* sevk = bul<QComboBox>(d, "cmbSevkSekli");
+            QVERIFY(sevk->count() > 0);
+            sevk->setCurrentIndex(sevk->count() - 1);
+            kargo = sevk->currentText();
+            bul<QPushButton>(d, "btnTamam")->click();
+        });
+        const int siparisOnce = sayi(o.t.db(), "select count(*) from tb_siparis");
+        bul<QPushButton>(&sayfa, "btnHemenGonder")->click();
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
+        QCOMPARE(sayi(o.t.db(), "select count(*) from tb_siparis"), siparisOnce + 1);
+        const TSonuc h = o.t.db().sorgu(QStringLiteral("select * from tb_siparis order by siparis_no desc limit 1"));
+        QCOMPARE(h.text(0, "SEVKFIRMA"), kargo);
+        QCOMPARE(h.text(0, "siparis_not"), QStringLiteral("Cuma teslim"));
+        QCOMPARE(sayi(o.t.db(), "select count(*) from tb_siparisdetay where siparis_no=:n",
+                      {{"n", h.value(0, "siparis_no")}}),
+                 2);
+        QVERIFY(not_->text().isEmpty());
+        QCOMPARE(grid->model()->rowCount(), 1); // the unticked line stays
+
+        // Remove it: asked first, logged, gone.
+        n.answers = {true};
+        grid->setCurrentIndex(m->index(0, 1));
+        grid->findChild<QAction*>(QStringLiteral("SattrSil1"))->trigger();
+        QCOMPARE(n.questions.last(), QStringLiteral("Satır silinecek eminmisiniz..."));
+        QCOMPARE(grid->model()->rowCount(), 0);
+        QCOMPARE(bul<QLineEdit>(&sayfa, "numGenelToplam")->text(), QStringLiteral("0,00"));
+        QVERIFY(!sayfa.sepetteSatirVarMi());
+    }
+
+    void kapsamVeKapanisSorusu()
+    {
+        TOrtam o;
+        test::TScriptedNotices n;
+        // Another terminal of the same customer has a line.
+        o.t.db().calistir(QStringLiteral("insert into tb_sepet (cari_kodu,stok_kodu,miktar,terminal_no,kayit_id) "
+                                         "values (:c,'HSA.100005',3,2,:c)"),
+                          {{"c", kBayi}});
+        TSepetSayfasi sayfa(o.ortam);
+        sayfa.show();
+        auto* grid = bul<QTableView>(&sayfa, "GridSepet");
+        QCOMPARE(grid->model()->rowCount(), 0); // scope "Kullanıcı"
+        bul<QRadioButton>(&sayfa, "rdoSepetTumu")->click();
+        QCOMPARE(grid->model()->rowCount(), 1);
+        bul<QRadioButton>(&sayfa, "rdoSepetKullanici")->click();
+        QCOMPARE(grid->model()->rowCount(), 0);
+        // The close check looks at every line of the customer.
+        QVERIFY(sayfa.sepetteSatirVarMi());
+        QVERIFY(bul<QRadioButton>(&sayfa, "rdoSepetTumu")->isChecked());
+    }
+
+    void teklifIstegi()
+    {
+        TOrtam o;
+        test::TScriptedNotices n;
+        TSepetSayfasi sayfa(o.ortam);
+        const int once = sayi(o.t.db(), "select count(*) from tb_teklif");
+        modalda([&](QWidget* d) {
+            auto* teklif = bul<QPushButton>(d, "btnTeklifVer");
+            QVERIFY(teklif->isVisibleTo(d)); // an off-list product
+            modalda([&](QWidget* t) {
+                QCOMPARE(t->windowTitle(), QStringLiteral("Teklif Ekle"));
+                auto* miktar = bul<QSpinBox>(t, "numMiktar");
+                QCOMPARE(miktar->value(), 0);
+                bul<QPushButton>(t, "btnTeklifEkle")->click(); // 0: refused silently
+                QVERIFY(t->isVisible());
+                QVERIFY(n.notices.isEmpty());
+                miktar->setValue(3);
+                bul<QDoubleSpinBox>(t, "numFiyat")->setValue(o.stok.NetFiat * 0.875);
+                bul<QPushButton>(t, "btnTeklifEkle")->click();
+            });
+            teklif->click();
+        });
+        QVERIFY(!sayfa.SepeteUrunEkle(QStringLiteral("OZM.100007"), QStringLiteral("liste")));
+        QCOMPARE(sayi(o.t.db(), "select count(*) from tb_teklif"), once + 1);
+        const TSonuc r = o.t.db().sorgu(QStringLiteral("select * from tb_teklif order by inckeyno desc limit 1"));
+        QCOMPARE(r.text(0, "stok_kodu"), QStringLiteral("OZM.100007"));
+        QCOMPARE(r.real(0, "miktar"), 3.0);
+        QCOMPARE(r.integer(0, "iskonto"), 13); // 12.5 up
+        QCOMPARE(sayi(o.t.db(), "select count(*) from tb_sepet where stok_kodu='OZM.100007' and cari_kodu=:c",
+                      {{"c", kBayi}}),
+                 0);
+    }
+};
+
+QTEST_MAIN(TstSepetSayfasi)
+#include "tst_sepetsayfasi.moc"
