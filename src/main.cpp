@@ -1,5 +1,6 @@
 #include "app/DataListeModul.h"
 #include "app/HataYakalayici.h"
+#include "app/LoginAkisi.h"
 #include "app/IniDosya.h"
 #include "app/KervanApplication.h"
 #include "app/Kurulum.h"
@@ -102,6 +103,8 @@ int main(int argc, char** argv)
         setNoticeService(notices.get());
         anaPencere.setSirketBaglanti(&veriModulu.dbSirket());
         anaPencere.veriModuluKapat = [&veriModulu] { veriModulu.kapat(); };
+        // Login, forced password change, customer choice and switch.
+        TLoginAkisi loginAkisi(anaPencere, veriModulu);
 
         // Every error a feature does not catch ends up here.
         THataYakalayici hataYakalayici(veriModulu);

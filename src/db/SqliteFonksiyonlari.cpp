@@ -204,12 +204,18 @@ inline QChar katla(QChar c)
     switch (u) {
     case 0x0131: // ı
     case 0x0130: // İ
+    case 0x00FD: // ý, Ý stand for ı, İ
+    case 0x00DD:
         return QLatin1Char('I');
     case 0x015F: // ş
     case 0x015E:
+    case 0x00FE: // þ, Þ: where the Western code page keeps ş and Ş (lookup filters send them)
+    case 0x00DE:
         return QLatin1Char('S');
     case 0x011F: // ğ
     case 0x011E:
+    case 0x00F0: // ð, Ð stand for ğ, Ğ
+    case 0x00D0:
         return QLatin1Char('G');
     case 0x00E7: // ç
     case 0x00C7:

@@ -3,6 +3,8 @@
 // Each feature adds its statement list below.
 #include "TestSupport.h"
 #include "app/FrameSql.h"
+#include "app/Rehber.h"
+#include "app/SigninSql.h"
 #include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
 #include "basket/BasketSql.h"
@@ -16,6 +18,8 @@ TSqlMetinleri tumMetinler()
 {
     TSqlMetinleri out;
     out += frameSqlMetinleri();
+    out += SigninSql::metinler();
+    out += RehberMetinleri();
     out += katalogsql::metinler();
     out += BasketSql::metinler();
     return out;
