@@ -127,7 +127,9 @@ int main(int argc, char** argv)
             TMusteriBaglami(veriModulu.dbSirket(), anaPencere.programUser())
                 .MusteriYukle(kod, anaPencere.programUser().TerninalNo);
         };
-        sepetiKur(anaPencere, sepetOrtami);
+        // The catalogue's add-to-basket hook goes to sepetSayfasi->SepeteUrunEkle.
+        TSepetSayfasi* sepetSayfasi = sepetiKur(anaPencere, sepetOrtami);
+        Q_UNUSED(sepetSayfasi);
 
         anaPencere.showMaximized();
         sonuc = app.exec();
