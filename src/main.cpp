@@ -10,6 +10,8 @@
 #include "app/MusteriBaglami.h"
 #include "basket/SepetKurulum.h"
 #include "basket/SepetSayfasi.h"
+#include "catalog/AramaSayfasi.h"
+#include "catalog/KatalogBaglantisi.h"
 #include "catalog/Stok.h"
 #include "db/KervanError.h"
 #include "db/SirketVeritabani.h"
@@ -94,12 +96,14 @@ int main(int argc, char** argv)
         }
     }
 
-    TPencereNotices notices;
-    setNoticeService(&notices);
+    // Created in this order: main window, data module, please-wait window and notice windows.
+    std::unique_ptr<TPencereNotices> notices;
     int sonuc = 0;
     {
         TfrmListeMain anaPencere(std::move(kurulum));
         TDataListeModul veriModulu;
+        notices = std::make_unique<TPencereNotices>();
+        setNoticeService(notices.get());
         anaPencere.setSirketBaglanti(&veriModulu.dbSirket());
         anaPencere.veriModuluKapat = [&veriModulu] { veriModulu.kapat(); };
 
@@ -112,7 +116,11 @@ int main(int argc, char** argv)
         TKervanApplication::pencereBaglaminiKur(hataYakalayici);
         app.setHataYakalayici(&hataYakalayici);
 
-        notices.setAnaPencere(&anaPencere);
+        // The catalogue search page (tabArama); a quiet reconnect repeats the search it showed.
+        TAramaSayfasi* aramaSayfasi = katalogSayfasiniKur(anaPencere, veriModulu.dbSirket());
+        hataYakalayici.setAramaTekrarla([aramaSayfasi] { return aramaSayfasi->aramayiTekrarla(); });
+
+        notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
         // The basket: its page, the close question, the overdue warning, the due-date button.
@@ -127,9 +135,11 @@ int main(int argc, char** argv)
             TMusteriBaglami(veriModulu.dbSirket(), anaPencere.programUser())
                 .MusteriYukle(kod, anaPencere.programUser().TerninalNo);
         };
-        // The catalogue's add-to-basket hook goes to sepetSayfasi->SepeteUrunEkle.
         TSepetSayfasi* sepetSayfasi = sepetiKur(anaPencere, sepetOrtami);
-        Q_UNUSED(sepetSayfasi);
+        // A double click or Enter on a search row puts the product into the basket.
+        aramaSayfasi->SepeteUrunEkle = [sepetSayfasi](const QString& kod, const QString& yer) {
+            sepetSayfasi->SepeteUrunEkle(kod, yer);
+        };
 
         anaPencere.showMaximized();
         sonuc = app.exec();

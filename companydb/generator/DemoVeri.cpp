@@ -897,46 +897,65 @@ void TDemoVeri::uret(sqlite3* h, const TDemoAyar& ayar)
 
 void TDemoVeri::uret(TSirketBaglanti& db, const TDemoAyar& ayar) { uret(demo::tutamak(db), ayar); }
 
-void TDemoVeri::hazirla(const QString& dosya, const TDemoAyar& ayar)
+namespace demo {
+namespace {
+// Brings the file's schema up to date and, for a new file, fills it with the demo data.
+void kurVeDoldur(const QString& dosya, bool yeni, const TDemoAyar& ayar)
+{
+    // Through the company connection: it registers the engine's functions, which the
+    // schema's triggers and views call.
+    TSirketBaglanti db(QStringLiteral("kv_demo_") + QUuid::createUuid().toString(QUuid::Id128));
+    TBaglantiAyari b;
+    b.motor = TMotor::Sqlite;
+    b.dosya = dosya;
+    db.setAyar(b);
+    db.ac();
+    sqlite3* h = tutamak(db);
+    if (yeni)
+        hamCalistir(h, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; "
+                       "PRAGMA temp_store=MEMORY");
+    TSirketVeritabani::kur(h);
+    if (yeni) {
+        hamCalistir(h, "BEGIN");
+        TDemoVeri::uret(h, ayar);
+        hamCalistir(h, "COMMIT; ANALYZE; PRAGMA journal_mode=DELETE");
+    }
+    db.kapat();
+}
+
+bool dolu(const QString& dosya)
 {
     const QFileInfo fi(dosya);
-    const bool yeni = !fi.exists() || fi.size() == 0;
-    // A new file is built beside the target and renamed at the end, so that an interrupted
-    // build never leaves a half-filled file that would later pass for a finished one.
-    const QString hedef = yeni ? dosya + QStringLiteral(".yeni") : dosya;
-    if (yeni)
-        demo::dosyaSil(hedef);
+    return fi.exists() && fi.size() > 0;
+}
+} // namespace
+} // namespace demo
+
+void TDemoVeri::hazirla(const QString& dosya, const TDemoAyar& ayar)
+{
+    if (demo::dolu(dosya)) {
+        demo::kurVeDoldur(dosya, false, ayar);
+        return;
+    }
+    // A new file is built under a name of its own and renamed at the end, so that an
+    // interrupted build never leaves a half-filled file that would later pass for a finished
+    // one, and two terminals starting at once do not build into the same file.
+    const QString gecici = dosya + QStringLiteral(".yeni-") + QUuid::createUuid().toString(QUuid::Id128).left(12);
+    demo::dosyaSil(gecici);
     try {
-        {
-            // Through the company connection: it registers the engine's functions, which the
-            // schema's triggers and views call.
-            TSirketBaglanti db(QStringLiteral("kv_demo_") + QUuid::createUuid().toString(QUuid::Id128));
-            TBaglantiAyari b;
-            b.motor = TMotor::Sqlite;
-            b.dosya = hedef;
-            db.setAyar(b);
-            db.ac();
-            sqlite3* h = demo::tutamak(db);
-            if (yeni)
-                demo::hamCalistir(h, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=-262144; "
-                                     "PRAGMA temp_store=MEMORY");
-            TSirketVeritabani::kur(h);
-            if (yeni) {
-                demo::hamCalistir(h, "BEGIN");
-                uret(h, ayar);
-                demo::hamCalistir(h, "COMMIT; ANALYZE; PRAGMA journal_mode=DELETE");
-            }
-            db.kapat();
-        }
-        if (yeni) {
-            QFile::remove(dosya);
-            if (!QFile::rename(hedef, dosya))
-                throw TVeritabaniHata(QStringLiteral("Cannot create %1").arg(dosya));
-        }
+        demo::kurVeDoldur(gecici, true, ayar);
     } catch (...) {
-        if (yeni)
-            demo::dosyaSil(hedef);
+        demo::dosyaSil(gecici);
         throw;
+    }
+    if (QFileInfo::exists(dosya) && !demo::dolu(dosya))
+        QFile::remove(dosya); // an empty placeholder
+    if (!QFile::rename(gecici, dosya)) {
+        demo::dosyaSil(gecici);
+        // Another process finished first: its file wins, ours is dropped.
+        if (!demo::dolu(dosya))
+            throw TVeritabaniHata(QStringLiteral("Cannot create %1").arg(dosya));
+        demo::kurVeDoldur(dosya, false, ayar);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "app/Resimler.h"
 #include "app/YardimProgrami.h"
 #include "app/YerlesimDeposu.h"
+#include "catalog/Stok.h"
 #include "db/SirketBaglanti.h"
 
 #include <QAction>
@@ -29,6 +30,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <climits>
 
 namespace kv {
 
@@ -338,6 +341,12 @@ void TfrmListeMain::zamanlayicilariKur()
     bagla(tmrFooter, &TZamanlayiciIsleri::footer);
 }
 
+void TfrmListeMain::setSirketBaglanti(TSirketBaglanti* db)
+{
+    m_db = db;
+    m_stok = db ? std::make_unique<TStok>(*db) : nullptr;
+}
+
 QWidget* TfrmListeMain::sayfa(const QString& ad) const
 {
     return m_sayfalar.value(ad);
@@ -502,7 +511,9 @@ void TfrmListeMain::FormShow()
     if (acilis.kolonAyarlari)
         acilis.kolonAyarlari();
     m_alarmSesi = GetResourceAsPointer(QStringLiteral("ses_wav"), QStringLiteral("wave"));
-    tmrReklam2->setInterval(m_ayar->MessageTime * 60000 + 30000);
+    // Minutes from the server; kept within what a timer can hold.
+    tmrReklam2->setInterval(
+        int(qBound<qint64>(0, qint64(m_ayar->MessageTime) * 60000 + 30000, qint64(INT_MAX))));
     tmrReklam->start();
     tmrReklam2->start();
 

@@ -25,6 +25,7 @@ class TProperties;
 class TProgramUser;
 class TAyar;
 class TSirketBaglanti;
+class TStok;
 class TYerlesimDeposu;
 class IGuncellemeMotoru;
 
@@ -46,9 +47,11 @@ class TfrmListeMain : public QMainWindow, public IMusteriGorunum
     TAyar& ayar() const { return *m_ayar; }
     TYerlesimDeposu& yerlesim() const { return *m_yerlesim; }
 
-    // The company connection of the data module (not owned). AyarlariYukle reads from it.
-    void setSirketBaglanti(TSirketBaglanti* db) { m_db = db; }
+    // The company connection of the data module (not owned). AyarlariYukle reads from it;
+    // the shared product object TStok is made on it.
+    void setSirketBaglanti(TSirketBaglanti* db);
     TSirketBaglanti* sirketBaglanti() const { return m_db; }
+    TStok* stok() const { return m_stok.get(); } // nullptr until there is a connection
 
     // Work-area pages by objectName: tabArama, tabSepet, tabSiparis, tabStok, tabFinans,
     // tabKatalog, tabPlasiyer, tabSatisDestek, tabSanalPos. Each has a QVBoxLayout.
@@ -150,6 +153,7 @@ class TfrmListeMain : public QMainWindow, public IMusteriGorunum
     std::unique_ptr<TProperties> m_properties;
     std::unique_ptr<TProgramUser> m_user;
     std::unique_ptr<TAyar> m_ayar;
+    std::unique_ptr<TStok> m_stok;
     std::unique_ptr<TYerlesimDeposu> m_yerlesim;
     std::unique_ptr<IGuncellemeMotoru> m_guncelleme;
     TSirketBaglanti* m_db = nullptr;

@@ -371,6 +371,14 @@ void TAramaSayfasi::sonucuKapat()
 
 bool TAramaSayfasi::sonucAcik() const { return m_model->rowCount() > 0; }
 
+bool TAramaSayfasi::aramayiTekrarla()
+{
+    if (!isVisible() || !sonucAcik())
+        return false;
+    actBulExecute();
+    return true;
+}
+
 void TAramaSayfasi::actTemizleExecute()
 {
     m_edtHizliArama->clear();

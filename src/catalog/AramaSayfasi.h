@@ -62,6 +62,8 @@ public:
     void setUstPanelYuksekligi(int yukseklik);
     int ustPanelYuksekligi() const;
     bool sonucAcik() const;
+    // After a quiet reconnect: repeats the search that was showing; true when it did.
+    bool aramayiTekrarla();
 
     TKatalogArama& arama() { return m_arama; }
     TAramaModel* model() const { return m_model; }

@@ -256,4 +256,33 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
     return sonuc;
 }
 
+void TProsedurMotoru::denetle(const QSqlDatabase& db, const TProsedurTanimi& tanim)
+{
+    calistirBasit(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
+    calistirBasit(db, QStringLiteral("SAVEPOINT kv_denetim"));
+    try {
+        for (int k = 0; k < tanim.komutlar.size(); ++k) {
+            const QString& komut = tanim.komutlar.at(k);
+            QSqlQuery q(db);
+            if (!q.prepare(komut))
+                throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + sorguHatasi(q, komut).message(), komut);
+            const TSqlTokenler t = TSqlTokenizer::ayir(komut);
+            if (t.isEmpty() || !(t.first().kelimeMi(QLatin1String("CREATE")) || t.first().kelimeMi(QLatin1String("DROP"))))
+                continue;
+            for (const QString& p : tanim.komutParametreleri.at(k))
+                q.bindValue(QLatin1Char(':') + p, QVariant());
+            if (!q.exec())
+                throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + sorguHatasi(q, komut).message(), komut);
+        }
+    } catch (...) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("ROLLBACK TO kv_denetim"));
+        q.exec(QStringLiteral("RELEASE kv_denetim"));
+        throw;
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("ROLLBACK TO kv_denetim"));
+    q.exec(QStringLiteral("RELEASE kv_denetim"));
+}
+
 } // namespace kv

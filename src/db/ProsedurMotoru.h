@@ -43,6 +43,11 @@ public:
     // reads back what the body wrote into temp.kv_cikti, else the value it was given.
     static TProsedurSonuc calistir(const QSqlDatabase& db, const TProsedurTanimi& tanim,
                                    const QHash<QString, QVariant>& degerler, bool islemIcinde);
+
+    // Prepares every statement of the body against the database without changing it: the
+    // body's CREATE and DROP statements run (so later statements see their objects) inside
+    // a savepoint that is rolled back. Raises TVeritabaniHata naming the procedure.
+    static void denetle(const QSqlDatabase& db, const TProsedurTanimi& tanim);
 };
 
 // A value as the embedded engine stores it: dates become 'yyyy-MM-dd HH:mm:ss' texts

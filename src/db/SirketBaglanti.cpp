@@ -88,6 +88,8 @@ QDateTime TSonuc::dateTime(int row, const QString& column) const
     if (!dt.isValid())
         dt = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     if (!dt.isValid())
+        dt = QDateTime::fromString(v.toString(), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    if (!dt.isValid())
         dt = QDateTime(QDate::fromString(v.toString().left(10), Qt::ISODate), QTime(0, 0));
     return dt;
 }
@@ -282,8 +284,7 @@ bool TSirketBaglanti::gomuluExecMi(const QString& sql) const
     if (m_ayar.motor != TMotor::Sqlite)
         return false;
     // Cheap look first: most texts are no procedure call.
-    const QString bas = sql.trimmed().left(8);
-    if (!bas.startsWith(QLatin1String("EXEC"), Qt::CaseInsensitive))
+    if (!sql.contains(QLatin1String("EXEC"), Qt::CaseInsensitive))
         return false;
     return TSqlDialect::execCagrisi(sql).has_value();
 }
@@ -413,6 +414,7 @@ void TSirketBaglanti::hazirla(const QString& sql)
         const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(sql);
         const auto tanim = TProsedurMotoru::tanim(c->prosedur);
         execDegerleri(*tanim, *c, {}, sql, true);
+        TProsedurMotoru::denetle(database(), *tanim);
         return;
     }
     const QString metin = motorMetni(m_ayar.motor, sql);

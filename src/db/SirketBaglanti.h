@@ -129,7 +129,9 @@ public:
     // the transaction takes the write lock at its start (BEGIN IMMEDIATE).
     void islem(const std::function<void()>& fn);
     bool islemdeMi() const { return m_islemDerinligi > 0; }
-    // Prepares a statement without running it (raises on an unknown table or column).
+    // Prepares a statement without running it (raises on an unknown table or column). For a
+    // procedure call on the embedded engine: the procedure exists, takes that many arguments
+    // and every statement of its body prepares.
     void hazirla(const QString& sql);
 
     QSqlDatabase database() const;

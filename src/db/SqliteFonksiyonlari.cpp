@@ -2,10 +2,10 @@
 
 #include "catalog/IskontoKisiti.h"
 
-#include <QCollator>
 #include <QLocale>
 #include <QStringList>
 #include <QTimeZone>
+#include <QUuid>
 #include <cmath>
 #include <memory>
 #include <sqlite3.h>
@@ -46,8 +46,11 @@ bool sayiMi(sqlite3_value* v)
 bool metindenSayi(const QString& s, sqlite3_int64& tam, double& gercek, bool& tamMi)
 {
     const QString t = s.trimmed();
-    if (t.isEmpty())
-        return false;
+    if (t.isEmpty()) { // the server reads an empty text as 0
+        tam = 0;
+        tamMi = true;
+        return true;
+    }
     bool ok = false;
     tam = t.toLongLong(&ok);
     if (ok) {
@@ -316,12 +319,16 @@ void parcaNoFn(sqlite3_context* ctx, int, sqlite3_value** argv)
 {
     if (bosMu(argv[0]))
         return sqlite3_result_null(ctx);
-    const QString f = trFold(metinAl(argv[0]));
-    QString out;
-    out.reserve(f.size());
-    for (QChar c : f)
+    // Runs for every row of the product tables: one pass, no growing.
+    const QString s = metinAl(argv[0]);
+    QString out(s.size(), Qt::Uninitialized);
+    QChar* o = out.data();
+    for (QChar c : s) {
+        c = katla(c);
         if (c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('.') && c != QLatin1Char('/'))
-            out += c;
+            *o++ = c;
+    }
+    out.truncate(o - out.constData());
     metinVer(ctx, out);
 }
 
@@ -455,6 +462,11 @@ void subFn(sqlite3_context* ctx, int, sqlite3_value** argv)
 void getdateFn(sqlite3_context* ctx, int, sqlite3_value**)
 {
     metinVer(ctx, QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
+}
+
+void newidFn(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    metinVer(ctx, QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper());
 }
 
 void getutcdateFn(sqlite3_context* ctx, int, sqlite3_value**)
@@ -752,24 +764,61 @@ void convertFn(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     hataVer(ctx, QStringLiteral("Type %1 is not a defined system type.").arg(tip));
 }
 
-// Case-insensitive the Turkish way (i/İ, ı/I), letters in Turkish alphabet order, trailing
-// spaces ignored, as the server's Turkish case-insensitive collation compares keys.
-int trCiKarsilastir(void* kullanici, int n1, const void* p1, int n2, const void* p2)
+// Sort weight of one character for TR_CI: Turkish upper case first (i -> İ, ı -> I), then the
+// Turkish alphabet order (Ç after C, Ğ after G, I before İ, Ö after O, Ş after S, Ü after U);
+// other characters by code point, ASCII signs and digits before letters. Its own order (no
+// locale library) keeps it a fast, strict total order, which an index needs.
+char32_t trCiAgirlik(char32_t c)
 {
-    auto sol = [](const void* p, int n) {
-        QString s = QString::fromUtf8(static_cast<const char*>(p), n);
-        qsizetype k = s.size();
-        while (k > 0 && s.at(k - 1) == QLatin1Char(' '))
-            --k;
-        s.truncate(k);
-        return turkce().toUpper(s);
-    };
-    const QString a = sol(p1, n1);
-    const QString b = sol(p2, n2);
-    if (a == b)
-        return 0;
-    const int r = static_cast<const QCollator*>(kullanici)->compare(a, b);
-    return r != 0 ? r : a.compare(b);
+    if (c >= 'a' && c <= 'z')
+        c = c == 'i' ? char32_t(0x130) : c - 32;
+    else if (c >= 0x80)
+        c = c == 0x131 ? char32_t('I') : QChar::toUpper(c);
+    if (c >= 'A' && c <= 'Z')
+        return 0x100 + (c - 'A') * 2;
+    switch (c) {
+    case 0xC7: return 0x100 + ('C' - 'A') * 2 + 1; // Ç
+    case 0x11E: return 0x100 + ('G' - 'A') * 2 + 1; // Ğ
+    case 0x130: return 0x100 + ('I' - 'A') * 2 + 1; // İ
+    case 0xD6: return 0x100 + ('O' - 'A') * 2 + 1; // Ö
+    case 0x15E: return 0x100 + ('S' - 'A') * 2 + 1; // Ş
+    case 0xDC: return 0x100 + ('U' - 'A') * 2 + 1; // Ü
+    default: return c < 0x80 ? c : c + 0x200;
+    }
+}
+
+// Next code point of UTF-8 text (invalid bytes read as themselves).
+char32_t sonrakiKod(const unsigned char*& p, const unsigned char* son)
+{
+    const unsigned char b = *p++;
+    if (b < 0x80)
+        return b;
+    int ek = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
+    char32_t c = ek == 3 ? b & 0x07 : ek == 2 ? b & 0x0F : ek == 1 ? b & 0x1F : b;
+    while (ek-- > 0 && p < son && (*p & 0xC0) == 0x80)
+        c = (c << 6) | (*p++ & 0x3F);
+    return c;
+}
+
+// Turkish case-insensitive, trailing spaces ignored, as the server's Turkish case-insensitive
+// collation compares keys.
+int trCiKarsilastir(void*, int n1, const void* p1, int n2, const void* p2)
+{
+    const auto* a = static_cast<const unsigned char*>(p1);
+    const auto* b = static_cast<const unsigned char*>(p2);
+    while (n1 > 0 && a[n1 - 1] == ' ')
+        --n1;
+    while (n2 > 0 && b[n2 - 1] == ' ')
+        --n2;
+    const unsigned char* aSon = a + n1;
+    const unsigned char* bSon = b + n2;
+    while (a < aSon && b < bSon) {
+        const char32_t x = trCiAgirlik(sonrakiKod(a, aSon));
+        const char32_t y = trCiAgirlik(sonrakiKod(b, bSon));
+        if (x != y)
+            return x < y ? -1 : 1;
+    }
+    return (a < aSon) - (b < bSon);
 }
 
 void kaydet(sqlite3* db, const char* ad, int argc, void (*fn)(sqlite3_context*, int, sqlite3_value**),
@@ -803,6 +852,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "KV_SUB", 2, subFn);
     kaydet(db, "GETDATE", 0, getdateFn, false);
     kaydet(db, "KV_GETUTCDATE", 0, getutcdateFn, false);
+    kaydet(db, "NEWID", 0, newidFn, false);
     kaydet(db, "KV_DATEADD", 3, dateaddFn);
     kaydet(db, "KV_DATEDIFF", 3, datediffFn);
     kaydet(db, "KV_DATEPART", 2, datepartFn);
@@ -820,11 +870,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "KV_CONVERT", 3, convertFn);
     kaydet(db, "like", 2, likeFn);
     kaydet(db, "like", 3, likeFn);
-    // One collator per connection (a collator is not shared between threads); SQLite frees it.
-    auto collator = std::make_unique<QCollator>(turkce());
-    collator->setCaseSensitivity(Qt::CaseSensitive);
-    sqlite3_create_collation_v2(db, "TR_CI", SQLITE_UTF8, collator.release(), trCiKarsilastir,
-                                [](void* p) { delete static_cast<QCollator*>(p); });
+    sqlite3_create_collation_v2(db, "TR_CI", SQLITE_UTF8, nullptr, trCiKarsilastir, nullptr);
     registerIskontoKisiti(db); // af_IskontoKisiti
 }
 

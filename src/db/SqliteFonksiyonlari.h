@@ -15,6 +15,7 @@ namespace kv {
 //   KV_LISTEDE(list, value)      1 when value is one of the quoted items of "'A1','B 2'" (data, never SQL)
 //   KV_ADD(a, b), KV_SUB(a, b)   T-SQL + and -: numbers add, texts join, a date and a number add days
 //   GETDATE()                    local time 'yyyy-MM-dd HH:mm:ss'
+//   NEWID()                      a new random identifier text (ORDER BY NEWID() shuffles)
 //   KV_DATEADD, KV_DATEDIFF, KV_DATEPART, YEAR, MONTH, DAY   T-SQL date functions
 //   KV_LEN, KV_LEFT, KV_RIGHT, KV_SUBSTRING, CHARINDEX, CONCAT, KV_CONVERT
 //   LIKE                         folds Turkish letters and case; % _ and ESCAPE as usual

@@ -322,6 +322,7 @@ class TstMainWindow : public QObject
                            "USTBANNER = 'H', SANALPOS_ISACTIVE = 1, MESAJ_GOSSIK = 2"));
         TPencere p;
         p.w->setSirketBaglanti(&t.db());
+        QVERIFY(p.w->stok());
         p.w->ayar().Versiyon = QStringLiteral("boş kalmasın"); // filled from the table below
         p.w->FormShow();
         QVERIFY(p.w->sunucuAyarlari().satirVar);

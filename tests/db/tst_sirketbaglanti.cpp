@@ -37,6 +37,17 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, r.text(0, QStringLiteral("yok")));
     }
 
+    void datesReadBackAsWritten()
+    {
+        test::TTestVeritabani t;
+        const QDateTime an(QDate(2026, 1, 15), QTime(10, 30, 5, 250));
+        const TSonuc r = t.db().sorgu(QStringLiteral("select :an as an, :gun as gun, '2026-01-15' as metin"),
+                                      {{QStringLiteral("an"), an}, {QStringLiteral("gun"), QDate(2026, 1, 15)}});
+        QCOMPARE(r.dateTime(0, QStringLiteral("an")), an);
+        QCOMPARE(r.dateTime(0, QStringLiteral("gun")), QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+        QCOMPARE(r.dateTime(0, QStringLiteral("metin")), QDateTime(QDate(2026, 1, 15), QTime(0, 0)));
+    }
+
     void transactionRolledBackOnError()
     {
         test::TTestVeritabani t;
@@ -146,19 +157,24 @@ private slots:
     void preparingAProcedureCall_data()
     {
         QTest::addColumn<QString>("sql");
+        QTest::addColumn<bool>("tabloVar");
         QTest::addColumn<bool>("gecerli");
-        QTest::newRow("declared") << QStringLiteral("EXEC kv_test_echo :A,:B,:C") << true;
-        QTest::newRow("fewer arguments") << QStringLiteral("EXEC KV_TEST_ECHO :A") << true;
-        QTest::newRow("too many") << QStringLiteral("EXEC kv_test_echo :A,:B,:C,:D,:E,:F,:G") << false;
-        QTest::newRow("unknown procedure") << QStringLiteral("EXEC ap_Yok :A") << false;
-        QTest::newRow("unknown named argument") << QStringLiteral("EXEC kv_test_echo @YOK = :A") << false;
+        QTest::newRow("declared") << QStringLiteral("EXEC kv_test_echo :A,:B,:C") << true << true;
+        QTest::newRow("fewer arguments") << QStringLiteral("EXEC KV_TEST_ECHO :A") << true << true;
+        QTest::newRow("too many") << QStringLiteral("EXEC kv_test_echo :A,:B,:C,:D,:E,:F,:G") << true << false;
+        QTest::newRow("unknown procedure") << QStringLiteral("EXEC ap_Yok :A") << true << false;
+        QTest::newRow("unknown named argument") << QStringLiteral("EXEC kv_test_echo @YOK = :A") << true << false;
+        QTest::newRow("body names a missing table") << QStringLiteral("EXEC kv_test_echo :A") << false << false;
     }
 
     void preparingAProcedureCall()
     {
         QFETCH(QString, sql);
+        QFETCH(bool, tabloVar);
         QFETCH(bool, gecerli);
         test::TTestVeritabani t;
+        if (tabloVar)
+            izTablosu(t.db());
         bool hata = false;
         try {
             t.db().hazirla(sql);
@@ -166,6 +182,8 @@ private slots:
             hata = true;
         }
         QCOMPARE(!hata, gecerli);
+        if (tabloVar) // preparing changed nothing
+            QCOMPARE(sayi(t.db(), QStringLiteral("kv_test_iz")), 0);
     }
 
     void twoConnectionsWriteConcurrently()

@@ -162,7 +162,24 @@ private slots:
         TDemoVeri::hazirla(dosya, kucukAyar());
         auto db = baglan(dosya);
         QCOMPARE(db->sorgu(QStringLiteral("select count(*) as n from tb_stoksabit")).integer(QStringLiteral("n")), 299);
-        QVERIFY(!QFile::exists(dosya + QStringLiteral(".yeni")));
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("*.yeni*")}, QDir::Files), QStringList());
+    }
+
+    void failedBuildLeavesNoFileBehind()
+    {
+        QTemporaryDir dir;
+        const QString sema = dir.filePath(QStringLiteral("schema"));
+        QDir().mkpath(sema);
+        yaz(sema + QStringLiteral("/0001_a.sql"), "CREATE TABLE t (x INTEGER);\nCREATE TABLE bozuk (;");
+        const QString eskiSema = TSirketVeritabani::semaKlasoru();
+        const QString eskiGorunum = TSirketVeritabani::gorunumKlasoru();
+        TSirketVeritabani::setKlasorler(sema, sema);
+        auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(eskiSema, eskiGorunum); });
+
+        const QString dosya = dir.filePath(QStringLiteral("kervan.db"));
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, TDemoVeri::hazirla(dosya, kucukAyar()));
+        // the next start builds again instead of taking a half-built file for a finished one
+        QCOMPARE(QDir(dir.path()).entryList({QStringLiteral("kervan.db*")}, QDir::Files), QStringList());
     }
 
     void namedObjectsExist_data()

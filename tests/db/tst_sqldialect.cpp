@@ -93,6 +93,7 @@ private slots:
         satir("date plus days compared with now",
               "select TOP 1 kod from d_urun WITH (NOLOCK) where tarih <= GETDATE() AND bitis + 1>= GETDATE() order by kod",
               "B2");
+        satir("random order", "select count(*) as n from (select TOP 2 kod from d_urun order by NEWID())", "2");
         satir("getdate", "select case when GETDATE() > '2020-01-01' and GETDATE() < '2200-01-01' then 1 else 0 end as x",
               "1");
         satir("dateadd", "select DATEADD(dd, 5, tarih) as a, DATEADD(month, 1, '2024-01-31') as b, "
@@ -176,11 +177,11 @@ private slots:
 
     void explicitVariantWins()
     {
-        const QString sql = TSqlDialect::ikiMotorlu(QStringLiteral("SELECT TOP 1 kod FROM d_urun ORDER BY NEWID()"),
+        const QString sql = TSqlDialect::ikiMotorlu(QStringLiteral("SELECT STRING_AGG(kod, ',') AS kod FROM d_urun"),
                                                     QStringLiteral("SELECT kod FROM d_urun -- it's native\n"
                                                                    "WHERE kod = :kod"));
         QCOMPARE(satirlar(db().sorgu(sql, {{QStringLiteral("kod"), QStringLiteral("C3")}})), QStringLiteral("C3"));
-        QCOMPARE(TSqlDialect::sqlServerIcin(sql), QStringLiteral("SELECT TOP 1 kod FROM d_urun ORDER BY NEWID()"));
+        QCOMPARE(TSqlDialect::sqlServerIcin(sql), QStringLiteral("SELECT STRING_AGG(kod, ',') AS kod FROM d_urun"));
     }
 
     void badTextsFailAsDatabaseErrors_data()

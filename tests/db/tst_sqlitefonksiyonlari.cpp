@@ -48,6 +48,7 @@ private slots:
         satir("add texts", "KV_ADD('a', 'b')", "ab");
         satir("add numbers", "KV_ADD(1, 2.5)", "3.5");
         satir("add number text", "KV_ADD('5', 1)", "6");
+        satir("add empty text counts as 0", "KV_ADD(' ', 4)", "4");
         satir("add days to date", "KV_ADD('2026-01-31', 1)", "2026-02-01 00:00:00");
         satir("add part day", "KV_ADD(1.5, '2026-01-31 06:00:00')", "2026-02-01 18:00:00");
         satir("subtract dates", "KV_SUB('2026-03-01', '2026-02-27 12:00')", "1.5");
@@ -68,6 +69,10 @@ private slots:
               "(select group_concat(x, '') from (select column1 as x from (values ('d'),('ç'),('C'),('b'),('ı'),('i')) "
               "order by x COLLATE TR_CI))",
               "bCçdıi");
+        satir("collation signs and digits before letters",
+              "(select group_concat(x, ',') from (select column1 as x from (values ('b'),('_a'),('10'),('A'),('é')) "
+              "order by x COLLATE TR_CI))",
+              "10,_a,A,b,é");
     }
 
     void expressions()

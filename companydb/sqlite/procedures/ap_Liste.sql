@@ -56,13 +56,13 @@ JOIN kv_arama_uygun u ON u.id = kv_stokkod.rowid
 LIMIT 1000;
 -- Equivalents of a specific part number.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+-- (The temporary tables have no statistics: correlated look-ups keep the planner from scanning
+-- the product table to build join filters.)
 SELECT u.id, 1
-FROM temp.kv_arama_aday a
-JOIN tb_stoksabit s ON s.rowid = a.id
-JOIN tb_stoksabit e ON e.muadil_grup = s.muadil_grup
-JOIN kv_arama_uygun u ON u.id = e.rowid
-WHERE a.kod = 0 AND s.muadil_grup IS NOT NULL AND e.muadil_grup IS NOT NULL
-  AND (SELECT count(*) FROM temp.kv_arama_aday) <= 50
+FROM (SELECT (SELECT s.muadil_grup FROM tb_stoksabit s WHERE s.rowid = a.id) AS grup
+      FROM temp.kv_arama_aday a WHERE a.kod = 0 AND (SELECT count(*) FROM temp.kv_arama_aday) <= 50) m
+CROSS JOIN kv_arama_uygun u ON u.muadil_grup = m.grup
+WHERE m.grup IS NOT NULL
 LIMIT 1000;
 -- Quick text, every word a word prefix of the name, codes or brands.
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
@@ -160,10 +160,9 @@ SELECT s.img AS IMG,
        s.grup_kodu,
        CASE WHEN s.kampanya = 'E' THEN 3 ELSE 0 END AS KAMPANYA,
        0.0 AS toplam_iskonto, 0.0 AS netmaliyet, 0.0 AS kdvlinetmaliyet, 0.0 AS sizin_fiat
-FROM (SELECT a.id, a.kod, s0.stok_kodu AS sira
-      FROM temp.kv_arama_aday a JOIN tb_stoksabit s0 ON s0.rowid = a.id
-      ORDER BY a.kod, s0.stok_kodu LIMIT 1000) x
-JOIN tb_stoksabit s ON s.rowid = x.id
+FROM (SELECT a.id, a.kod, (SELECT s0.stok_kodu FROM tb_stoksabit s0 WHERE s0.rowid = a.id) AS sira
+      FROM temp.kv_arama_aday a ORDER BY 2, 3 LIMIT 1000) x
+CROSS JOIN tb_stoksabit s ON s.rowid = x.id
 LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD
 LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu
 LEFT JOIN tb_kosuldetay d ON d.KOSUL_KODU = c.kosul_kodu AND d.MARKA = s.marka
