@@ -8,8 +8,12 @@
 #include "app/PencereNotices.h"
 #include "app/TekKopya.h"
 #include "app/frmListeMain.h"
+#include "app/MusteriBaglami.h"
+#include "basket/SepetKurulum.h"
+#include "basket/SepetSayfasi.h"
 #include "catalog/AramaSayfasi.h"
 #include "catalog/KatalogBaglantisi.h"
+#include "catalog/Stok.h"
 #include "db/KervanError.h"
 #include "db/SirketVeritabani.h"
 #include "messages/frmHata.h"
@@ -122,6 +126,24 @@ int main(int argc, char** argv)
         notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
+        // The basket: its page, the close question, the overdue warning, the due-date button.
+        TStok stok(veriModulu.dbSirket());
+        TSepetOrtami sepetOrtami;
+        sepetOrtami.db = &veriModulu.dbSirket();
+        sepetOrtami.kullanici = &anaPencere.programUser();
+        sepetOrtami.ayarlar = &anaPencere.properties();
+        sepetOrtami.ayar = &anaPencere.ayar();
+        sepetOrtami.stok = &stok;
+        sepetOrtami.musteriYukle = [&](const QString& kod) {
+            TMusteriBaglami(veriModulu.dbSirket(), anaPencere.programUser())
+                .MusteriYukle(kod, anaPencere.programUser().TerninalNo);
+        };
+        TSepetSayfasi* sepetSayfasi = sepetiKur(anaPencere, sepetOrtami);
+        // A double click or Enter on a search row puts the product into the basket.
+        aramaSayfasi->SepeteUrunEkle = [sepetSayfasi](const QString& kod, const QString& yer) {
+            sepetSayfasi->SepeteUrunEkle(kod, yer);
+        };
+
         anaPencere.showMaximized();
         sonuc = app.exec();
         // Also when the loop was ended without closing the window (a lost connection).

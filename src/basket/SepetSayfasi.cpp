@@ -304,8 +304,10 @@ void TSepetSayfasi::musteriSec(int tur, const TRehberKisit& kisit)
 {
     const QString kod =
         TRehber::RehberCreate(*m_ortam.db, static_cast<TRehberListType>(tur), false, kisit, window());
-    if (!kod.isEmpty() && m_ortam.musteriYukle)
-        m_ortam.musteriYukle(kod);
+    if (kod.isEmpty() || !m_ortam.musteriYukle)
+        return;
+    m_ortam.musteriYukle(kod);
+    actSepetOpenExecute(); // the chosen customer's basket
 }
 
 void TSepetSayfasi::ackMusteriSepetSecimExecute()
