@@ -17,6 +17,8 @@ class TSifreDegistir
 {
 public:
     TSifreDegistir(TSirketBaglanti& db, const TProgramUser& user);
+    // Holds the user by reference: a temporary would dangle.
+    TSifreDegistir(TSirketBaglanti& db, TProgramUser&& user) = delete;
 
     // True when the password was changed; otherwise odak names the box to focus.
     bool degistir(const QString& eski, const QString& yeni, const QString& tekrar, TSifreOdak* odak = nullptr);
@@ -33,6 +35,7 @@ public:
     enum TSonucu { fsReddedildi, fsYanlis, fsDogru };
 
     TFinansSifreKontrol(TSirketBaglanti& db, const TProgramUser& user);
+    TFinansSifreKontrol(TSirketBaglanti& db, TProgramUser&& user) = delete;
     // fsReddedildi: refused without a word (no such account) or with a notice (bad terminal).
     TSonucu kontrol(const QString& sifre);
 

@@ -154,7 +154,8 @@ private slots:
         test::TTestVeritabani t(200);
         test::TScriptedNotices n;
         for (int terminal : {0, 6}) {
-            TSifreDegistir s(t.db(), bayi(terminal));
+            const TProgramUser u = bayi(terminal);
+            TSifreDegistir s(t.db(), u);
             QVERIFY(!s.degistir(QStringLiteral("1234"), QStringLiteral("x"), QStringLiteral("x")));
             QCOMPARE(n.lastText(), SifreMetin::terminalGecersiz());
         }
@@ -172,7 +173,8 @@ private slots:
         QFETCH(int, tip);
         test::TTestVeritabani t(200);
         test::TScriptedNotices n;
-        TSifreDegistir s(t.db(), plasiyer(QStringLiteral("PLS01"), tip));
+        const TProgramUser u = plasiyer(QStringLiteral("PLS01"), tip);
+        TSifreDegistir s(t.db(), u);
         QVERIFY(!s.degistir(QStringLiteral("yanlış"), QStringLiteral("yeni"), QStringLiteral("yeni")));
         QCOMPARE(n.lastText(), SifreMetin::eskiYanlis());
         QVERIFY(s.degistir(QStringLiteral("1234"), QStringLiteral("yeni"), QStringLiteral("yeni")));
