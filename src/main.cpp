@@ -122,21 +122,21 @@ int main(int argc, char** argv)
         // The catalogue search page (tabArama); a quiet reconnect repeats the search it showed.
         TAramaSayfasi* aramaSayfasi = katalogSayfasiniKur(anaPencere, veriModulu.dbSirket());
         hataYakalayici.setAramaTekrarla([aramaSayfasi] { return aramaSayfasi->aramayiTekrarla(); });
+        loginAkisi.aramaYenileKancasi = [aramaSayfasi] { aramaSayfasi->musteriDegisti(); };
 
         notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
         // The basket: its page, the close question, the overdue warning, the due-date button.
-        TStok stok(veriModulu.dbSirket());
         TSepetOrtami sepetOrtami;
         sepetOrtami.db = &veriModulu.dbSirket();
         sepetOrtami.kullanici = &anaPencere.programUser();
         sepetOrtami.ayarlar = &anaPencere.properties();
         sepetOrtami.ayar = &anaPencere.ayar();
-        sepetOrtami.stok = &stok;
-        sepetOrtami.musteriYukle = [&](const QString& kod) {
-            TMusteriBaglami(veriModulu.dbSirket(), anaPencere.programUser())
-                .MusteriYukle(kod, anaPencere.programUser().TerninalNo);
+        sepetOrtami.stok = anaPencere.stok();
+        // The basket lookups load the chosen customer like the customer switch does.
+        sepetOrtami.musteriYukle = [&loginAkisi](const QString& kod) {
+            loginAkisi.musteriBaglami().MusteriYukle(kod, 1);
         };
         TSepetSayfasi* sepetSayfasi = sepetiKur(anaPencere, sepetOrtami);
         // A double click or Enter on a search row puts the product into the basket.

@@ -379,6 +379,14 @@ bool TAramaSayfasi::aramayiTekrarla()
     return true;
 }
 
+void TAramaSayfasi::musteriDegisti()
+{
+    if (kriter().kriterVar())
+        actBulExecute();
+    else
+        sonucuKapat();
+}
+
 void TAramaSayfasi::actTemizleExecute()
 {
     m_edtHizliArama->clear();

@@ -64,6 +64,8 @@ public:
     bool sonucAcik() const;
     // After a quiet reconnect: repeats the search that was showing; true when it did.
     bool aramayiTekrarla();
+    // Another customer is served: search again for its prices, or clear what the previous one saw.
+    void musteriDegisti();
 
     TKatalogArama& arama() { return m_arama; }
     TAramaModel* model() const { return m_model; }
