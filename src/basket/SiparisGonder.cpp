@@ -95,32 +95,7 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
 
     const QString gonderen = m_kullanici.kaydeden();
     double tutar = 0;
-    if (OdeAlMi(m_kullanici.CariKodu, tutar)) {
-        QList<TProsedurParam> p{
-            {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
-            {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
-            {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
-            {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
-            {QStringLiteral("TUMU"), m_sepet.tumu()},
-            {QStringLiteral("SIPARISNOT"), metin(siparisNot)},
-            {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
-            {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
-            {QStringLiteral("GONDERENID"), metin(gonderen)},
-            {QStringLiteral("NAKLIYE"), 0.0},
-            {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
-            {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
-            {QStringLiteral("TUTAR"), tutar},
-            {QStringLiteral("ODEMENO"), 0, true},
-        };
-        TProsedurSonuc sonuc;
-        m_db.islem([&] { sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apOdemeIstekKaydet), p); });
-        m_sonOdemeNo = sonuc.output(QStringLiteral("ODEMENO")).toInt();
-        MesajGoster(m_ayarlar.PosYonlendirmeMesaji, mtOlumlu);
-        odeme.siparisOdemesiAc(QUrl(m_ayarlar.SanalPosUrl + QStringLiteral("/Home/IndexNewLite?SiparisOnNo=") +
-                                    QString::number(m_sonOdemeNo)));
-        return TGonderim::OdemeYonlendirildi;
-    }
-
+    // The order and the payment request carry the same fields; the request adds its amount.
     const TParams p{
         {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
         {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
@@ -131,10 +106,25 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
         {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
         {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
         {QStringLiteral("GONDERENID"), metin(gonderen)},
-        {QStringLiteral("NAKLIYE"), 0},
+        {QStringLiteral("NAKLIYE"), 0.0},
         {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
         {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
     };
+    if (OdeAlMi(m_kullanici.CariKodu, tutar)) {
+        QList<TProsedurParam> istek;
+        for (const auto& [ad, deger] : p)
+            istek.push_back({ad, deger});
+        istek.push_back({QStringLiteral("TUTAR"), tutar});
+        istek.push_back({QStringLiteral("ODEMENO"), 0, true});
+        TProsedurSonuc sonuc;
+        m_db.islem([&] { sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apOdemeIstekKaydet), istek); });
+        m_sonOdemeNo = sonuc.output(QStringLiteral("ODEMENO")).toInt();
+        MesajGoster(m_ayarlar.PosYonlendirmeMesaji, mtOlumlu);
+        odeme.siparisOdemesiAc(QUrl(m_ayarlar.SanalPosUrl + QStringLiteral("/Home/IndexNewLite?SiparisOnNo=") +
+                                    QString::number(m_sonOdemeNo)));
+        return TGonderim::OdemeYonlendirildi;
+    }
+
     try {
         m_db.islem([&] { m_db.sorgu(BasketSql::siparisKaydet(), p); });
     } catch (const TKervanHata&) {

@@ -2,6 +2,7 @@
 
 #include "app/ProgramUser.h"
 #include "basket/SepetOrtami.h"
+#include "basket/SaltOkunurAlan.h"
 #include "basket/SepetToplam.h"
 #include "basket/frmTeklifEkle.h"
 #include "catalog/Stok.h"
@@ -19,13 +20,6 @@
 namespace kv {
 
 namespace {
-QLineEdit* saltOkunur(QWidget* parent, const char* ad, const QString& deger)
-{
-    auto* e = new QLineEdit(deger, parent);
-    e->setObjectName(QLatin1String(ad));
-    e->setReadOnly(true);
-    return e;
-}
 
 QString tl(double v) { return paraMetni(v) + QStringLiteral(" TL"); }
 
@@ -40,16 +34,16 @@ TfrmSiparisEkle::TfrmSiparisEkle(TSepeteEkleme& akis, QWidget* parent) : QDialog
     auto* grpUrun = new QGroupBox(tr("Ürün Bilgileri"), this);
     grpUrun->setObjectName(QStringLiteral("grpUrun"));
     auto* uf = new QFormLayout(grpUrun);
-    uf->addRow(tr("Stok Kodu"), saltOkunur(this, "edtStokKodu", stok.StokKodu));
-    auto* edtStokAdi = saltOkunur(this, "edtStokAdi", QString());
+    uf->addRow(tr("Stok Kodu"), saltOkunurAlan(this, "edtStokKodu", stok.StokKodu));
+    auto* edtStokAdi = saltOkunurAlan(this, "edtStokAdi", QString());
     uf->addRow(tr("Ürün Adı"), edtStokAdi);
-    uf->addRow(tr("Liste Fiyatı"), saltOkunur(this, "edtListeFiat", tl(stok.ListeFiat)));
-    uf->addRow(tr("Net Fiyatı"), saltOkunur(this, "edtNetFiat", tl(stok.NetFiat)));
-    uf->addRow(tr("KDV'li Net Fiyatı"), saltOkunur(this, "edtKdvliNetFiat", tl(stok.KdvliNetFiyat)));
+    uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", tl(stok.ListeFiat)));
+    uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", tl(stok.NetFiat)));
+    uf->addRow(tr("KDV'li Net Fiyatı"), saltOkunurAlan(this, "edtKdvliNetFiat", tl(stok.KdvliNetFiyat)));
     // The stock-state code as the grids show it; out of stock drawn red with white text.
-    auto* edtStokDurum = saltOkunur(this, "edtStokDurum", stok.StokDurum);
+    auto* edtStokDurum = saltOkunurAlan(this, "edtStokDurum", stok.StokDurum);
     uf->addRow(tr("Stok Durumu"), edtStokDurum);
-    auto* edtMinSiparis = saltOkunur(this, "edtMinSiparis", QString());
+    auto* edtMinSiparis = saltOkunurAlan(this, "edtMinSiparis", QString());
     uf->addRow(tr("Min.Sip. Adedi"), edtMinSiparis);
 
     auto* giris = new QGroupBox(this);

@@ -2,6 +2,7 @@
 
 #include "app/Notices.h"
 #include "app/ProgramUser.h"
+#include "basket/SaltOkunurAlan.h"
 #include "basket/SepetToplam.h"
 #include "basket/SiparisKurallari.h"
 #include "basket/Teklif.h"
@@ -18,16 +19,6 @@
 
 namespace kv {
 
-namespace {
-QLineEdit* saltOkunur(QWidget* parent, const char* ad, const QString& deger)
-{
-    auto* e = new QLineEdit(deger, parent);
-    e->setObjectName(QLatin1String(ad));
-    e->setReadOnly(true);
-    return e;
-}
-} // namespace
-
 TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const TStok& stok,
                                QWidget* parent)
     : QDialog(parent), m_db(db), m_kullanici(kullanici), m_stok(stok)
@@ -37,12 +28,12 @@ TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanic
 
     auto* urun = new QGroupBox(this);
     auto* uf = new QFormLayout(urun);
-    uf->addRow(tr("Stok Kodu"), saltOkunur(this, "edtStokKodu", stok.StokKodu));
-    uf->addRow(tr("Ürün Adı"), saltOkunur(this, "edtStokAdi", stok.StokAdi));
-    uf->addRow(tr("Stok Durumu"), saltOkunur(this, "edtStokDurum", stok.StokDurum));
-    uf->addRow(tr("Liste Fiyatı"), saltOkunur(this, "edtListeFiat", paraMetni(stok.ListeFiat)));
-    uf->addRow(tr("Net Fiyatı"), saltOkunur(this, "edtNetFiat", paraMetni(stok.NetFiat)));
-    uf->addRow(tr("Min.Sip. Adedi"), saltOkunur(this, "edtMinSiparis", QString::number(stok.MinSiparis)));
+    uf->addRow(tr("Stok Kodu"), saltOkunurAlan(this, "edtStokKodu", stok.StokKodu));
+    uf->addRow(tr("Ürün Adı"), saltOkunurAlan(this, "edtStokAdi", stok.StokAdi));
+    uf->addRow(tr("Stok Durumu"), saltOkunurAlan(this, "edtStokDurum", stok.StokDurum));
+    uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", paraMetni(stok.ListeFiat)));
+    uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", paraMetni(stok.NetFiat)));
+    uf->addRow(tr("Min.Sip. Adedi"), saltOkunurAlan(this, "edtMinSiparis", QString::number(stok.MinSiparis)));
 
     auto* teklif = new QGroupBox(tr("Teklif Bilgileri"), this);
     auto* tf = new QFormLayout(teklif);
