@@ -1,7 +1,7 @@
 // Builds a demo company database and prints how long it took:
 //   bench_demo_olustur [file] [products]   (defaults: kervan-bench.db, 500000)
 // An existing file is replaced.
-#include "db/KervanError.h"
+#include "core/KervanError.h"
 #include "db/SirketVeritabani.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // look-up (floor), the search procedure alone, and the procedure with the grid model filled.
 // Usage: bench_katalog_arama [database file] [product count]
 // The file is created with the demo data when missing (500 000 products by default).
-#include "app/ProgramUser.h"
+#include "core/ProgramUser.h"
 #include "catalog/AramaKriteri.h"
 #include "catalog/AramaModel.h"
 #include "catalog/CatalogSql.h"

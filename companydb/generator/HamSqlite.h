@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/KervanError.h"
+#include "core/KervanError.h"
 
 #include <QByteArray>
 #include <QString>

@@ -30,11 +30,20 @@ QString sepetUpdate()
     });
 }
 
-QString sepetSatiriBul()
+// The customer's line of the product, whichever terminal wrote it (one line per product).
+QString sepetUpdateUrun()
 {
     return sqlSatirlar({
-        "SELECT inckeyno from tb_sepet where stok_kodu=:stok_kodu",
-        "and cari_kodu=:cari_kodu",
+        "update tb_sepet set",
+        "     miktar=:miktar,",
+        "     cep_isk=:cep_isk,",
+        "     plasiyermi=:plasiyermi,",
+        "     plasiyer_kodu=:plasiyer_kodu,",
+        "     terminal_no=:terminal_no,",
+        "     kayit_id=:kayit_id,",
+        "     sp_not =:sp_not",
+        "where ",
+        "    stok_kodu=:stok_kodu and cari_kodu=:cari_kodu",
     });
 }
 
@@ -85,12 +94,44 @@ QString teklifInsert()
     });
 }
 
+QString bilgiGetir()
+{
+    return sqlSatirlar(
+        {"SELECT LISTE_FIAT,STOK_DURUM,STOK_ADI,BR1_PAYDA,OLCU_BR1,BR2_PAYDA,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,LISTE_DISI,",
+         "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)* (1 - ORAN7 / 100)* (1 - KMP_ORANI / 100)) * CASE WHEN SPOT_FIAT> 0 THEN SPOT_FIAT ELSE LISTE_FIAT END AS NETMALIYET,",
+         "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)*",
+         "(1 - ORAN7 / 100)* (1 - KMP_ORANI / 100)) * CASE WHEN SPOT_FIAT> 0 THEN SPOT_FIAT ELSE LISTE_FIAT END * (1  +KDV_ORANI/100) AS KDVLINETMALIYET",
+         "FROM VW_SATISNEW WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"});
+}
+
+QString sepetKontrol()
+{
+    return sqlSatirlar({"SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not from tb_sepet where stok_kodu=:stok_kodu",
+                        "and cari_kodu=:cari_kodu"});
+}
+
+// The customer code is bound (twice, under two names) instead of being pasted between quotes.
+QString siparisKontrol()
+{
+    return QStringLiteral(
+        "SELECT (STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK FROM TBLSIPAMAS,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0) "
+        "AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')  AND (TBLSIPAMAS.CARI_KODU IN (:CARI_KODU)) "
+        "AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = :STOK_KODU)"
+        " AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR"
+        " (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO)"
+        " AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')"
+        " AND (STHAR_CARIKOD IN (:STHAR_CARIKOD))");
+}
+
 TSqlMetinleri metinler()
 {
     return {
+        {QStringLiteral("urun bilgisi"), bilgiGetir()},
+        {QStringLiteral("sepet satiri"), sepetKontrol()},
+        {QStringLiteral("acik siparis"), siparisKontrol()},
         {QStringLiteral("sepet insert"), sepetInsert()},
         {QStringLiteral("sepet update"), sepetUpdate()},
-        {QStringLiteral("sepet satiri bul"), sepetSatiriBul()},
+        {QStringLiteral("sepet update urun"), sepetUpdateUrun()},
         {QStringLiteral("sepet onay tek"), sepetOnayTek()},
         {QStringLiteral("sepet onay tumu"), sepetOnayTumu(false)},
         {QStringLiteral("sepet onay kullanici"), sepetOnayTumu(true)},

@@ -6,10 +6,15 @@
 
 namespace kv::BasketSql {
 
+// Product facts for the served customer, its basket line, its open ERP order balance.
+QString bilgiGetir();
+QString sepetKontrol();
+QString siparisKontrol();
+
 // Basket lines.
 QString sepetInsert();
 QString sepetUpdate();
-QString sepetSatiriBul();          // the customer's line of a product, if any
+QString sepetUpdateUrun();         // the customer's line of a product, by product
 QString sepetOnayTek();            // one line's approval
 QString sepetOnayTumu(bool kullanici); // every line of the customer, or of this user's scope
 QString sepetLog();

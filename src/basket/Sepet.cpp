@@ -1,6 +1,6 @@
 #include "basket/Sepet.h"
 
-#include "app/ProgramUser.h"
+#include "core/ProgramUser.h"
 #include "basket/BasketSql.h"
 
 namespace kv {
@@ -95,6 +95,21 @@ TSepet::TYazim TSepet::satirYaz(const TSepetSatiri& satir, qint64 kayitNumarasi)
     return satirYaz(m_db, satir, kayitNumarasi);
 }
 
+std::optional<TMevcutSatir> TSepet::mevcutSatir(TSirketBaglanti& db, const QString& cariKodu, const QString& stokKodu)
+{
+    const TSonuc r = db.sorgu(BasketSql::sepetKontrol(), {{QStringLiteral("stok_kodu"), metin(stokKodu)},
+                                                          {QStringLiteral("cari_kodu"), metin(cariKodu)}});
+    if (r.isEmpty())
+        return std::nullopt;
+    TMevcutSatir m;
+    m.kayitNumarasi = r.value(0, QStringLiteral("inckeyno")).toLongLong();
+    m.miktar = r.real(0, QStringLiteral("miktar"));
+    m.cepIsk = r.real(0, QStringLiteral("cep_isk"));
+    m.kayitId = r.text(0, QStringLiteral("kayit_id"));
+    m.spNot = r.text(0, QStringLiteral("sp_not"));
+    return m;
+}
+
 TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, qint64 kayitNumarasi)
 {
     const TParams degerler{
@@ -106,29 +121,19 @@ TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, 
         {QStringLiteral("kayit_id"), metin(satir.kayitId)},
         {QStringLiteral("sp_not"), metin(satir.spNot)},
     };
-    auto guncelle = [&](const QVariant& key) {
-        TParams p = degerler;
-        p.append({QStringLiteral("inckeyno"), key});
-        return db.calistir(BasketSql::sepetUpdate(), p);
-    };
+    const TParams anahtarla = degerler + TParams{{QStringLiteral("inckeyno"), kayitNumarasi}};
+    const TParams urunle = degerler + TParams{{QStringLiteral("cari_kodu"), metin(satir.cariKodu)},
+                                              {QStringLiteral("stok_kodu"), metin(satir.stokKodu)}};
     TYazim sonuc = TYazim::Eklendi;
     db.islem([&] {
-        if (kayitNumarasi > 0 && guncelle(kayitNumarasi) > 0) {
+        // The line read before, else (it was removed or sent meanwhile, or there was none)
+        // whatever line the customer has now, else a new one.
+        if ((kayitNumarasi > 0 && db.calistir(BasketSql::sepetUpdate(), anahtarla) > 0) ||
+            db.calistir(BasketSql::sepetUpdateUrun(), urunle) > 0) {
             sonuc = TYazim::Guncellendi;
             return;
         }
-        // The line this dialog saw is gone (removed or sent), or the product was new when the
-        // dialog opened: take whatever line the customer has now.
-        const TSonuc mevcut = db.sorgu(BasketSql::sepetSatiriBul(), {{QStringLiteral("stok_kodu"), metin(satir.stokKodu)},
-                                                                     {QStringLiteral("cari_kodu"), metin(satir.cariKodu)}});
-        if (!mevcut.isEmpty() && guncelle(mevcut.value(0, QStringLiteral("inckeyno"))) > 0) {
-            sonuc = TYazim::Guncellendi;
-            return;
-        }
-        TParams p = degerler;
-        p.append({QStringLiteral("cari_kodu"), metin(satir.cariKodu)});
-        p.append({QStringLiteral("stok_kodu"), metin(satir.stokKodu)});
-        db.calistir(BasketSql::sepetInsert(), p);
+        db.calistir(BasketSql::sepetInsert(), urunle);
         sonuc = TYazim::Eklendi;
     });
     return sonuc;

@@ -4,6 +4,7 @@
 #include "db/SirketBaglanti.h"
 
 #include <QString>
+#include <optional>
 
 namespace kv {
 
@@ -35,6 +36,16 @@ struct TSepetSatiri
     static TSepetSatiri kullanicidan(const TProgramUser& kullanici);
 };
 
+// The customer's line of a product as it is in tb_sepet: what the quantity dialog starts from.
+struct TMevcutSatir
+{
+    qint64 kayitNumarasi = 0; // inckeyno
+    double miktar = 0;
+    double cepIsk = 0;
+    QString kayitId;          // who wrote it last
+    QString spNot;
+};
+
 // The served customer's basket in tb_sepet: reload through ap_Sepet with its totals,
 // approvals, removal and the write of one product's line.
 class TSepet
@@ -62,11 +73,17 @@ public:
     // Log row and delete of the line at row, in one transaction.
     void satirSil(int row);
 
+    // The customer's line of the product (the basket is shared by everyone serving the
+    // customer), or none.
+    static std::optional<TMevcutSatir> mevcutSatir(TSirketBaglanti& db, const QString& cariKodu,
+                                                   const QString& stokKodu);
+
     enum class TYazim { Eklendi, Guncellendi };
-    // Writes the customer's line of the product: updates the line (kayitNumarasi, or the one
-    // another terminal added meanwhile) or inserts it when there is none (also when the line
-    // was removed or sent meanwhile). Check and write run in one transaction, so two
-    // terminals never make two lines of one product nor lose a quantity.
+    // Writes the customer's line of the product: updates the line read before (kayitNumarasi,
+    // 0 for none), else the one another terminal added meanwhile, else inserts it (also when
+    // the line was removed or sent meanwhile). The writes run in one transaction without
+    // reading the line again, so two terminals never make two lines of one product nor lose
+    // a quantity.
     TYazim satirYaz(const TSepetSatiri& satir, qint64 kayitNumarasi = 0);
     static TYazim satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, qint64 kayitNumarasi = 0);
 

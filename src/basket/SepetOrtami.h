@@ -11,7 +11,6 @@ class TAyar;
 class TProgramUser;
 class TProperties;
 class TSirketBaglanti;
-class TStok;
 
 // What the basket feature takes from the main window: the shared objects and the few
 // services of other features it calls. Filled once by the main window.
@@ -21,7 +20,6 @@ struct TSepetOrtami
     TProgramUser* kullanici = nullptr;
     TProperties* ayarlar = nullptr;
     TAyar* ayar = nullptr;
-    TStok* stok = nullptr;
     IOdemeYonlendirme* odeme = nullptr; // nullptr: the system browser
 
     // Switches the served customer.

@@ -1,10 +1,9 @@
 #include "basket/SepeteEkle.h"
 
-#include "app/Notices.h"
-#include "app/ProgramUser.h"
-#include "app/Properties.h"
+#include "core/Notices.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "basket/SiparisKurallari.h"
-#include "catalog/Stok.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -23,67 +22,90 @@ QString sayiMetni(double v)
 }
 } // namespace
 
-TSepeteEkleme::TSepeteEkleme(TSirketBaglanti& db, const TProgramUser& kullanici, const TAyar& ayar, TStok& stok)
-    : m_db(db), m_kullanici(kullanici), m_ayar(ayar), m_stok(stok)
+TSepeteEkleme::TSepeteEkleme(TSirketBaglanti& db, const TProgramUser& kullanici, const TAyar& ayar)
+    : m_db(db), m_kullanici(kullanici), m_ayar(ayar)
 {
+}
+
+bool TSepeteEkleme::calistir(const QString& stokKodu, const QString& gonderimYeri, const TPencereler& pencereler)
+{
+    if (!basla(stokKodu, gonderimYeri))
+        return false;
+    bool yazildi = false;
+    const TOnaylayici onaylayici = [this, &yazildi](double miktar, double cepIsk, const QString& satirNot) {
+        const TOnay o = onayla(miktar, cepIsk, satirNot);
+        yazildi = yazildi || o == TOnay::Yazildi;
+        return o;
+    };
+    if (pencereler.siparisEkle(m_bilgi, onaylayici) == TPencereSonucu::TeklifVer) {
+        pencereler.teklifEkle(m_bilgi.urun);
+        return false;
+    }
+    return yazildi;
 }
 
 bool TSepeteEkleme::basla(const QString& stokKodu, const QString& gonderimYeri)
 {
-    m_stok.StokKodu = stokKodu;
-    m_stok.GonderimYeri = gonderimYeri;
-    m_stok.BilgiGetir(m_kullanici);
-    const double bakiye = m_stok.SiparisKontrol(m_kullanici.CariKodu);
+    m_bilgi = TSiparisEkleBilgisi{};
+    m_kayitNumarasi = 0;
+    m_bilgi.urun = urunBilgisi(m_db, stokKodu, m_kullanici);
+    const TUrunBilgisi& u = m_bilgi.urun;
+    const double bakiye = acikSiparisBakiyesi(m_db, stokKodu, m_kullanici.CariKodu);
 
     if (m_ayar.SiparisUyarisi && bakiye > 0) {
         if (!OnayAl(tr("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + sayiMetni(bakiye) +
                     tr(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
             return false;
     }
-    if (m_stok.ListeFiat == 0) {
+    if (u.ListeFiat == 0) {
         MesajGoster(tr("Fiyatı Sıfır olan ürün sipariş geçilemez..."), mtDikkat);
         return false;
+    }
+
+    m_bilgi.miktarAdimi = u.siparisKati();
+    m_bilgi.miktar = m_bilgi.miktarAdimi;
+    m_bilgi.cepIskontoGorunur = u.IskontoKisit > 0 && m_kullanici.plasiyerMi();
+    if (const std::optional<TMevcutSatir> m = TSepet::mevcutSatir(m_db, m_kullanici.CariKodu, stokKodu)) {
+        // The basket is shared by everyone serving the customer: whoever opens a line from a
+        // list is told that they are about to change someone's quantity.
+        if (gonderimYeri == QLatin1String("liste"))
+            MesajGoster(tr("Bu ürün ") + m->kayitId + tr(" kullanıcı tarafından ") + QString::number(m->miktar) +
+                            tr(" adet eklenmiş değiştirmek üzeresiniz.."),
+                        mtDikkat);
+        m_bilgi.yeni = false;
+        m_bilgi.miktar = m->miktar;
+        m_bilgi.cepIsk = m->cepIsk;
+        m_bilgi.satirNot = m->spNot;
+        m_kayitNumarasi = m->kayitNumarasi;
     }
     return true;
 }
 
-void TSepeteEkleme::sepetKontrol() { m_stok.SepetKotrol(m_kullanici); }
-
-int TSepeteEkleme::miktarAdimi() const { return SiparisKurallari::etkinMinSiparis(m_stok.MinSiparis); }
-
-double TSepeteEkleme::baslangicMiktari() const
-{
-    return m_stok.Yeni ? double(miktarAdimi()) : m_stok.SiparisMiktar;
-}
-
-bool TSepeteEkleme::cepIskontoGorunur() const { return m_stok.IskontoKisit > 0 && m_kullanici.plasiyerMi(); }
-
 TSepeteEkleme::TOnay TSepeteEkleme::onayla(double miktar, double cepIsk, const QString& satirNot)
 {
-    const bool koliTeklifi = SiparisKurallari::koliTeklifiGerekli(miktar, m_stok.KoliAdedi);
+    const TUrunBilgisi& u = m_bilgi.urun;
+    const bool koliTeklifi = SiparisKurallari::koliTeklifiGerekli(miktar, u.KoliAdedi);
     if (miktar <= 0)
         return TOnay::MiktarGecersiz;
-    if (!SiparisKurallari::minimumKatiMi(miktar, m_stok.MinSiparis)) {
+    if (!u.katMi(miktar)) {
         MesajGoster(tr("Sipariş miktarı minimum adedin katları olmak zorunda"), mtDikkat);
         return TOnay::KatDegil;
     }
-    if (cepIsk > m_stok.IskontoKisit) {
-        MesajGoster(tr("En Fazla Yapabileceğiniz iskonto ") + QString::number(m_stok.IskontoKisit) + tr(" dır."),
-                    mtDikkat);
+    if (cepIsk > u.IskontoKisit) {
+        MesajGoster(tr("En Fazla Yapabileceğiniz iskonto ") + QString::number(u.IskontoKisit) + tr(" dır."), mtDikkat);
         return TOnay::IskontoAsimi;
     }
     double yazilacak = miktar;
-    if (koliTeklifi &&
-        OnayAl(tr("Ürünün Kolisi ") + QString::number(m_stok.KoliAdedi) + QStringLiteral(" ") + m_stok.Birim +
-               tr(" Koliye tamamlamak istermisiniz..")))
-        yazilacak = SiparisKurallari::koliyeTamamla(miktar, m_stok.KoliAdedi);
+    if (koliTeklifi && OnayAl(tr("Ürünün Kolisi ") + QString::number(u.KoliAdedi) + QStringLiteral(" ") + u.Birim +
+                              tr(" Koliye tamamlamak istermisiniz..")))
+        yazilacak = SiparisKurallari::koliyeTamamla(miktar, u.KoliAdedi);
 
     TSepetSatiri satir = TSepetSatiri::kullanicidan(m_kullanici);
-    satir.stokKodu = m_stok.StokKodu;
+    satir.stokKodu = u.StokKodu;
     satir.miktar = yazilacak;
     satir.cepIsk = cepIsk;
     satir.spNot = satirNot;
-    m_sonYazim = TSepet::satirYaz(m_db, satir, m_stok.Yeni ? 0 : m_stok.KayitNumarasi);
+    m_sonYazim = TSepet::satirYaz(m_db, satir, m_kayitNumarasi);
     return TOnay::Yazildi;
 }
 

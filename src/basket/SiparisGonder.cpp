@@ -1,8 +1,8 @@
 #include "basket/SiparisGonder.h"
 
-#include "app/Notices.h"
-#include "app/ProgramUser.h"
-#include "app/Properties.h"
+#include "core/Notices.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "basket/BasketSql.h"
 #include "basket/OdemeYonlendirme.h"
 #include "basket/Sepet.h"

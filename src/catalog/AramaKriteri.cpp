@@ -1,6 +1,6 @@
 #include "catalog/AramaKriteri.h"
 
-#include "app/ProgramUser.h"
+#include "core/ProgramUser.h"
 
 namespace kv {
 

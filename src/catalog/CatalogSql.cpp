@@ -24,35 +24,6 @@ const char* const aracMarkalari =
 const char* const aracModelleri = "SELECT model FROM tb_aracliste where marka like :marka order by model";
 const char* const stokBilgi = "select BILGI from TBLSTOKBIL WHERE STOK_KODU=:STOK_KODU";
 
-QString bilgiGetir()
-{
-    return sqlSatirlar(
-        {"SELECT LISTE_FIAT,STOK_DURUM,STOK_ADI,BR1_PAYDA,OLCU_BR1,BR2_PAYDA,dbo.af_IskontoKisiti(STOK_KODU) as KISIT,LISTE_DISI,",
-         "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)* (1 - ORAN7 / 100)* (1 - KMP_ORANI / 100)) * CASE WHEN SPOT_FIAT> 0 THEN SPOT_FIAT ELSE LISTE_FIAT END AS NETMALIYET,",
-         "((1 - ORAN1 / 100) * (1 - ORAN2 / 100) * (1 - ORAN3 / 100) * (1 - ORAN4 / 100) * (1 - ORAN5 / 100) * (1 - ORAN6 / 100)*",
-         "(1 - ORAN7 / 100)* (1 - KMP_ORANI / 100)) * CASE WHEN SPOT_FIAT> 0 THEN SPOT_FIAT ELSE LISTE_FIAT END * (1  +KDV_ORANI/100) AS KDVLINETMALIYET",
-         "FROM VW_SATISNEW WHERE STOK_KODU=:STOK_KODU AND CARI_KOD=:CARIKOD"});
-}
-
-QString sepetKontrol()
-{
-    return sqlSatirlar({"SELECT inckeyno,miktar,cep_isk,kayit_id,sp_not from tb_sepet where stok_kodu=:stok_kodu",
-                        "and cari_kodu=:cari_kodu"});
-}
-
-// The customer code is bound (twice, under two names) instead of being pasted between quotes.
-QString siparisKontrol()
-{
-    return QStringLiteral(
-        "SELECT (STHAR_GCMIK-FIRMA_DOVTUT) AS KALANMIK FROM TBLSIPAMAS,TBLSIPATRA WHERE (TBLSIPATRA.SUBE_KODU = 0) "
-        "AND (STHAR_HTUR = 'H') AND (ISNULL(TBLSIPAMAS.UPDATE_KODU ,  '' )  <> 'Y')  AND (TBLSIPAMAS.CARI_KODU IN (:CARI_KODU)) "
-        "AND ((TBLSIPAMAS.TIPI <> 1) AND (TBLSIPAMAS.TIPI <> 3)) AND (TBLSIPATRA.STOK_KODU = :STOK_KODU)"
-        " AND (STHAR_GCKOD='C') AND ((((STHAR_GCMIK > FIRMA_DOVTUT) OR (STHAR_MALFISK <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9<>-1)) OR"
-        " (((STHAR_GCMIK2 <> FIRMA_DOVTUT) OR (KKMALF <> FIRMA_DOVMAL))AND(TBLSIPATRA.L_YEDEK9=-1))) AND (TBLSIPATRA.FISNO = TBLSIPAMAS.FATIRS_NO)"
-        " AND (TBLSIPATRA.STHAR_FTIRSIP = TBLSIPAMAS.FTIRSIP) AND (TBLSIPATRA.STHAR_ACIKLAMA = TBLSIPAMAS.CARI_KODU) AND ( ISNULL(TBLSIPATRA.C_YEDEK6,  '' ) <> 'P')"
-        " AND (STHAR_CARIKOD IN (:STHAR_CARIKOD))");
-}
-
 namespace {
 const char* const kolonListesi =
     "SELECT kl_baslik,kl_carpan,kl_resim,kl_stok_kodu,kl_stok_adi,kl_marka,kl_arac,kl_birim,kl_min_siparisadet,"
@@ -101,9 +72,6 @@ TSqlMetinleri metinler()
         {QStringLiteral("katalog.aracMarkalari"), QString::fromUtf8(aracMarkalari)},
         {QStringLiteral("katalog.aracModelleri"), QString::fromUtf8(aracModelleri)},
         {QStringLiteral("katalog.stokBilgi"), QString::fromUtf8(stokBilgi)},
-        {QStringLiteral("katalog.bilgiGetir"), bilgiGetir()},
-        {QStringLiteral("katalog.sepetKontrol"), sepetKontrol()},
-        {QStringLiteral("katalog.siparisKontrol"), siparisKontrol()},
         {QStringLiteral("kolonayar.okuCari"), kolonAyarOku(false)},
         {QStringLiteral("kolonayar.okuPlasiyer"), kolonAyarOku(true)},
         {QStringLiteral("kolonayar.satirCari"), kolonAyarSatiri(false)},

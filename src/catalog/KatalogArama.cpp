@@ -1,7 +1,7 @@
 #include "catalog/KatalogArama.h"
 
-#include "app/Notices.h"
-#include "app/ProgramUser.h"
+#include "core/Notices.h"
+#include "core/ProgramUser.h"
 #include "catalog/CatalogSql.h"
 
 #include <QCoreApplication>

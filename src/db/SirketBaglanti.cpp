@@ -1,10 +1,10 @@
 #include "db/SirketBaglanti.h"
 
 #include "db/OdbcBaglantiMetni.h"
-#include "db/ProsedurMotoru.h"
-#include "db/SqlDialect.h"
-#include "db/SqlTokenizer.h"
-#include "db/SqliteFonksiyonlari.h"
+#include "db/sqlite/ProsedurMotoru.h"
+#include "db/sqlite/SqlDialect.h"
+#include "db/sqlite/SqlTokenizer.h"
+#include "db/sqlite/SqliteFonksiyonlari.h"
 
 #include <QSqlDriver>
 #include <QSqlError>

@@ -1,7 +1,7 @@
 #include "messages/MailSend.h"
 
-#include "app/Kurulum.h"
-#include "messages/HataRaporu.h"
+#include "core/Kurulum.h"
+#include "core/HataRaporu.h"
 
 #include <QUuid>
 #include <algorithm>

@@ -2,8 +2,7 @@
 // same basket lines at the same time: every product ends with exactly one line, no change is
 // lost, and no statement fails (a failure would reach the user as "database is locked").
 #include "TestSupport.h"
-#include "app/ProgramUser.h"
-#include "basket/BasketSql.h"
+#include "core/ProgramUser.h"
 #include "basket/Sepet.h"
 
 #include <QCoreApplication>
@@ -20,7 +19,7 @@ const QStringList kUrunler{QStringLiteral("BRF.100001"), QStringLiteral("DRM.100
                            QStringLiteral("FRR.100011"), QStringLiteral("CLK.100012")};
 const int kTur = 6;
 
-// One terminal: for every product, look at the line as the quantity dialog does, then write
+// One terminal: for every product, read the line as the add-to-basket flow does, then write
 // it; reload the basket between rounds. The quantity tells who wrote it in which round.
 int terminal(const QString& dosya, int no)
 {
@@ -37,12 +36,11 @@ int terminal(const QString& dosya, int no)
         TSepet sepet(db, u);
         for (int tur = 1; tur <= kTur; ++tur) {
             for (const QString& kod : kUrunler) {
-                const TSonuc mevcut = db.sorgu(BasketSql::sepetSatiriBul(),
-                                               {{QStringLiteral("stok_kodu"), kod}, {QStringLiteral("cari_kodu"), kBayi}});
+                const std::optional<TMevcutSatir> mevcut = TSepet::mevcutSatir(db, kBayi, kod);
                 TSepetSatiri s = TSepetSatiri::kullanicidan(u);
                 s.stokKodu = kod;
                 s.miktar = no * 100 + tur;
-                TSepet::satirYaz(db, s, mevcut.isEmpty() ? 0 : mevcut.value(0, QStringLiteral("inckeyno")).toLongLong());
+                TSepet::satirYaz(db, s, mevcut ? mevcut->kayitNumarasi : 0);
             }
             sepet.setKapsam(TSepetKapsami::Tumu);
             sepet.yukle();

@@ -1,6 +1,6 @@
 // The due-date window driven through its boxes: entries by leaving "Tutar", the base-date
 // change, row removal and clearing.
-#include "basket/frmVade.h"
+#include "basket/ui/frmVade.h"
 
 #include <QAction>
 #include <QDateEdit>

@@ -1,13 +1,12 @@
 // The basket on the embedded company database: writing lines, reload with totals and scope,
 // approvals, removal with its log, and the add-to-basket checks on the demo products.
 #include "TestSupport.h"
-#include "app/ProgramUser.h"
-#include "app/Properties.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "basket/BasketSql.h"
 #include "basket/Sepet.h"
 #include "basket/SepeteEkle.h"
 #include "basket/Teklif.h"
-#include "catalog/Stok.h"
 
 #include <QtTest>
 
@@ -239,11 +238,9 @@ private slots:
         test::TScriptedNotices n;
         const TProgramUser u = plasiyerMi ? plasiyer() : bayi();
         TAyar ayar;
-        TStok stok(t.db());
-        TSepeteEkleme akis(t.db(), u, ayar, stok);
+        TSepeteEkleme akis(t.db(), u, ayar);
         QVERIFY(akis.basla(kod, QStringLiteral("liste")));
-        akis.sepetKontrol();
-        QCOMPARE(akis.cepIskontoGorunur(), plasiyerMi && stok.IskontoKisit > 0);
+        QCOMPARE(akis.bilgi().cepIskontoGorunur, plasiyerMi && akis.bilgi().urun.IskontoKisit > 0);
         QCOMPARE(int(akis.onayla(miktar, cepIsk, QStringLiteral("not"))), sonuc);
         QCOMPARE(n.lastText(), mesaj);
         const TSonuc r = satirlar(t.db(), kBayi, kod);
@@ -260,8 +257,7 @@ private slots:
         test::TScriptedNotices n;
         const TProgramUser u = bayi();
         TAyar ayar;
-        TStok stok(t.db());
-        TSepeteEkleme akis(t.db(), u, ayar, stok);
+        TSepeteEkleme akis(t.db(), u, ayar);
 
         QVERIFY(!akis.basla(QStringLiteral("EGC.100008"), QStringLiteral("liste"))); // list price 0
         QCOMPARE(n.lastText(), QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez..."));
@@ -277,20 +273,86 @@ private slots:
         n.answers = {true};
         QVERIFY(akis.basla(QStringLiteral("BRF.100001"), QStringLiteral("liste")));
 
-        // A new line starts at the minimum; an existing one at its quantity.
+        // A new line starts at the minimum; an existing one at its quantity, note and discount.
         QVERIFY(akis.basla(QStringLiteral("KRK.100006"), QStringLiteral("liste")));
-        akis.sepetKontrol();
-        QVERIFY(stok.Yeni);
-        QCOMPARE(akis.baslangicMiktari(), 4.0);
-        QCOMPARE(akis.miktarAdimi(), 4);
-        QCOMPARE(akis.onayla(8, 0, QString()), TSepeteEkleme::TOnay::Yazildi);
-        akis.basla(QStringLiteral("KRK.100006"), QStringLiteral("sepet"));
-        akis.sepetKontrol();
-        QVERIFY(!stok.Yeni);
-        QCOMPARE(akis.baslangicMiktari(), 8.0);
+        QVERIFY(akis.bilgi().yeni);
+        QCOMPARE(akis.bilgi().miktar, 4.0);
+        QCOMPARE(akis.bilgi().miktarAdimi, 4);
+        QCOMPARE(akis.onayla(8, 0, QStringLiteral("raf 3")), TSepeteEkleme::TOnay::Yazildi);
+        QCOMPARE(akis.sonYazim(), TSepet::TYazim::Eklendi);
+        QVERIFY(akis.basla(QStringLiteral("KRK.100006"), QStringLiteral("sepet")));
+        QVERIFY(!akis.bilgi().yeni);
+        QCOMPARE(akis.bilgi().miktar, 8.0);
+        QCOMPARE(akis.bilgi().satirNot, QStringLiteral("raf 3"));
         QCOMPARE(akis.onayla(12, 0, QString()), TSepeteEkleme::TOnay::Yazildi);
+        QCOMPARE(satirlar(t.db(), kBayi, QStringLiteral("KRK.100006")).rowCount(), 1);
         QCOMPARE(satirlar(t.db(), kBayi, QStringLiteral("KRK.100006")).real(0, "miktar"), 12.0);
         QCOMPARE(akis.sonYazim(), TSepet::TYazim::Guncellendi);
+
+        // A product read after another starts from its own facts, not the previous product's.
+        QVERIFY(akis.basla(QStringLiteral("IPE.100009"), QStringLiteral("liste")));
+        QVERIFY(akis.bilgi().yeni);
+        QCOMPARE(akis.bilgi().urun.StokKodu, QStringLiteral("IPE.100009"));
+        QCOMPARE(akis.bilgi().miktarAdimi, 1); // no minimum: ones
+        QVERIFY(akis.bilgi().satirNot.isEmpty());
+    }
+
+    // The whole flow with scripted windows: which window opens, what it is given and what
+    // reaches the basket.
+    void sepeteEklemeAkisi_data()
+    {
+        QTest::addColumn<QString>("kod");
+        QTest::addColumn<QList<double>>("denemeler"); // quantities confirmed in the dialog, in order
+        QTest::addColumn<bool>("teklifVer");          // the dialog is left with "Teklif ver"
+        QTest::addColumn<bool>("pencere");            // the quantity dialog opens
+        QTest::addColumn<bool>("teklif");             // the offer request opens
+        QTest::addColumn<double>("satir");            // quantity of the written line, 0 for none
+        QTest::newRow("price 0: no dialog") << "EGC.100008" << QList<double>{} << false << false << false << 0.0;
+        QTest::newRow("cancelled") << "KRK.100006" << QList<double>{} << false << true << false << 0.0;
+        QTest::newRow("refused, then written")
+            << "KRK.100006" << QList<double>{6, 0, 8} << false << true << false << 8.0;
+        QTest::newRow("offer instead") << "OZM.100007" << QList<double>{} << true << true << true << 0.0;
+        QTest::newRow("refused, then offer") << "OZM.100007" << QList<double>{0} << true << true << true << 0.0;
+    }
+    void sepeteEklemeAkisi()
+    {
+        QFETCH(QString, kod);
+        QFETCH(QList<double>, denemeler);
+        QFETCH(bool, teklifVer);
+        QFETCH(bool, pencere);
+        QFETCH(bool, teklif);
+        QFETCH(double, satir);
+        test::TTestVeritabani t;
+        test::TScriptedNotices n;
+        const TProgramUser u = bayi();
+        TAyar ayar;
+        TSepeteEkleme akis(t.db(), u, ayar);
+
+        QString gosterilen; // the product the quantity dialog was given
+        TUrunBilgisi teklifUrunu;
+        TSepeteEkleme::TPencereler p;
+        p.siparisEkle = [&](const TSiparisEkleBilgisi& b, const TSepeteEkleme::TOnaylayici& onayla) {
+            gosterilen = b.urun.StokKodu;
+            for (double m : denemeler)
+                if (onayla(m, 0, QString()) == TSepeteEkleme::TOnay::Yazildi)
+                    return TSepeteEkleme::TPencereSonucu::Kapandi;
+            return teklifVer ? TSepeteEkleme::TPencereSonucu::TeklifVer : TSepeteEkleme::TPencereSonucu::Kapandi;
+        };
+        p.teklifEkle = [&](const TUrunBilgisi& urun) { teklifUrunu = urun; };
+
+        QCOMPARE(akis.calistir(kod, QStringLiteral("liste"), p), satir > 0);
+        QCOMPARE(gosterilen, pencere ? kod : QString());
+        QCOMPARE(teklifUrunu.StokKodu, teklif ? kod : QString());
+        if (teklif) {
+            // The offer is asked for with the product's own facts.
+            QVERIFY(teklifUrunu.TeklifAcik);
+            QVERIFY(teklifUrunu.NetFiat > 0);
+            QCOMPARE(teklifUrunu.ListeFiat, urunBilgisi(t.db(), kod, u).ListeFiat);
+        }
+        const TSonuc r = satirlar(t.db(), kBayi, kod);
+        QCOMPARE(r.rowCount(), satir > 0 ? 1 : 0);
+        if (satir > 0)
+            QCOMPARE(r.real(0, "miktar"), satir);
     }
 
     void teklifKaydi()

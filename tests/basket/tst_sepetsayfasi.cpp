@@ -2,12 +2,12 @@
 // widgets: adding with the quantity dialog, approving in the grid, removing, the scope, the
 // offer request and the send with the order-information dialog.
 #include "TestSupport.h"
-#include "app/ProgramUser.h"
-#include "app/Properties.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "basket/OdemeYonlendirme.h"
 #include "basket/SepetModel.h"
-#include "basket/SepetSayfasi.h"
-#include "catalog/Stok.h"
+#include "basket/ui/SepetSayfasi.h"
+#include "basket/UrunBilgisi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -63,7 +63,6 @@ struct TOrtam
     TProgramUser u;
     TProperties ayarlar;
     TAyar ayar;
-    TStok stok{t.db()};
     TKayitliOdeme odeme;
     TSepetOrtami ortam;
 
@@ -78,7 +77,6 @@ struct TOrtam
         ortam.kullanici = &u;
         ortam.ayarlar = &ayarlar;
         ortam.ayar = &ayar;
-        ortam.stok = &stok;
         ortam.odeme = &odeme;
         ortam.girisYapildi = [] { return true; };
     }
@@ -210,6 +208,7 @@ private slots:
         TOrtam o;
         test::TScriptedNotices n;
         TSepetSayfasi sayfa(o.ortam);
+        const double netFiat = urunBilgisi(o.t.db(), QStringLiteral("OZM.100007"), o.u).NetFiat;
         const int once = sayi(o.t.db(), "select count(*) from tb_teklif");
         modalda([&](QWidget* d) {
             auto* teklif = bul<QPushButton>(d, "btnTeklifVer");
@@ -222,7 +221,7 @@ private slots:
                 QVERIFY(t->isVisible());
                 QVERIFY(n.notices.isEmpty());
                 miktar->setValue(3);
-                bul<QDoubleSpinBox>(t, "numFiyat")->setValue(o.stok.NetFiat * 0.875);
+                bul<QDoubleSpinBox>(t, "numFiyat")->setValue(netFiat * 0.875);
                 bul<QPushButton>(t, "btnTeklifEkle")->click();
             });
             teklif->click();

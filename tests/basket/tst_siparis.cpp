@@ -2,8 +2,8 @@
 // ap_SiparisKaydetDepo, the payment road for customers who pay first, the refusals and the
 // overdue-debt warning.
 #include "TestSupport.h"
-#include "app/ProgramUser.h"
-#include "app/Properties.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "basket/OdemeYonlendirme.h"
 #include "basket/Sepet.h"
 #include "basket/SiparisGonder.h"

@@ -1,6 +1,6 @@
 // Rules of the search panel that need no database: the criterion rule, the procedure's
 // parameters, the empty-result notice, the history and the log row, the computed price columns.
-#include "app/ProgramUser.h"
+#include "core/ProgramUser.h"
 #include "catalog/AramaKriteri.h"
 #include "catalog/FiyatHesabi.h"
 

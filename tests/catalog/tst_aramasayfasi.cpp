@@ -1,12 +1,12 @@
 // The search page as a user drives it, offscreen, on the embedded company database.
 #include "KatalogFixture.h"
 #include "TestSupport.h"
-#include "app/Kurulum.h"
-#include "app/ProgramUser.h"
-#include "app/Properties.h"
-#include "app/frmKolonAyar.h"
+#include "core/Kurulum.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "widgets/frmKolonAyar.h"
 #include "catalog/AramaModel.h"
-#include "catalog/AramaSayfasi.h"
+#include "catalog/ui/AramaSayfasi.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,11 +1,14 @@
 // The search procedures, the product facts and the column settings on the embedded company database.
 #include "KatalogFixture.h"
 #include "TestSupport.h"
-#include "app/KolonAyar.h"
-#include "app/ProgramUser.h"
+#include "catalog/KolonAyar.h"
+#include "core/ProgramUser.h"
 #include "catalog/CatalogSql.h"
 #include "catalog/KatalogArama.h"
-#include "catalog/Stok.h"
+#include "basket/Sepet.h"
+#include "basket/SepeteEkle.h"
+#include "basket/UrunBilgisi.h"
+#include "core/Properties.h"
 
 #include <QtTest>
 #include <memory>
@@ -188,18 +191,18 @@ private slots:
 
     void bilgiGetir()
     {
-        TStok stok(db());
-        stok.StokKodu = "KVT-0001";
-        QVERIFY(stok.BilgiGetir(m_user));
+        TUrunBilgisi stok = urunBilgisi(db(), "KVT-0001", m_user);
+        QVERIFY(stok.FiyatVar);
+        QCOMPARE(stok.StokKodu, QString("KVT-0001"));
         QCOMPARE(stok.ListeFiat, 100.0);
         QVERIFY(qAbs(stok.NetFiat - 85.5) < 1e-9);
         QVERIFY(qAbs(stok.KdvliNetFiyat - 100.89) < 1e-9);
         QCOMPARE(stok.StokAdi, QString("YAĞ FİLTRESİ KVTEST"));
         QCOMPARE(stok.TeklifAcik, false);
 
-        // A product the customer has no price row for reads as unpriced, not as the last one.
-        stok.StokKodu = "KVT-YOK";
-        QVERIFY(!stok.BilgiGetir(m_user));
+        // A product the customer has no price row for reads as unpriced.
+        stok = urunBilgisi(db(), "KVT-YOK", m_user);
+        QVERIFY(!stok.FiyatVar);
         QCOMPARE(stok.ListeFiat, 0.0);
         QCOMPARE(stok.NetFiat, 0.0);
         QCOMPARE(stok.StokAdi, QString());
@@ -209,8 +212,7 @@ private slots:
 
         // The customer's extra discount is the seventh rate: only the product facts apply it.
         db().calistir("UPDATE tb_carisabit SET ek_iskonto = 5 WHERE cari_kod = :k", {{"k", test::fixtureCari}});
-        stok.StokKodu = "KVT-0001";
-        stok.BilgiGetir(m_user);
+        stok = urunBilgisi(db(), "KVT-0001", m_user);
         QVERIFY(qAbs(stok.NetFiat - 81.225) < 1e-9);
         db().calistir("UPDATE tb_carisabit SET ek_iskonto = 0 WHERE cari_kod = :k", {{"k", test::fixtureCari}});
     }
@@ -228,10 +230,7 @@ private slots:
         QFETCH(QString, listeDisi);
         QFETCH(bool, acik);
         db().calistir("UPDATE tb_stoksabit SET liste_disi = :l WHERE stok_kodu = 'KVT-0003'", {{"l", listeDisi}});
-        TStok stok(db());
-        stok.StokKodu = "KVT-0003";
-        stok.BilgiGetir(m_user);
-        QCOMPARE(stok.TeklifAcik, acik);
+        QCOMPARE(urunBilgisi(db(), "KVT-0003", m_user).TeklifAcik, acik);
     }
 
     void sepetKotrol()
@@ -240,21 +239,27 @@ private slots:
         db().calistir("INSERT INTO tb_sepet (cari_kodu, stok_kodu, miktar, kayit_id, cep_isk, sp_not) "
                       "VALUES (:c, 'KVT-0002', 4, 'PLS01', 2, 'not')",
                       {{"c", test::fixtureCari}});
-        TStok stok(db());
-        stok.StokKodu = "KVT-0002";
-        stok.GonderimYeri = "sepet";
-        stok.SepetKotrol(m_user);
+        const std::optional<TMevcutSatir> satir = TSepet::mevcutSatir(db(), test::fixtureCari, "KVT-0002");
+        QVERIFY(satir);
+        QCOMPARE(satir->miktar, 4.0);
+        QCOMPARE(satir->cepIsk, 2.0);
+        QCOMPARE(satir->kayitId, QString("PLS01"));
+        QCOMPARE(satir->spNot, QString("not"));
+        QVERIFY(!TSepet::mevcutSatir(db(), test::fixtureCari, "KVT-0001"));
+
+        // The add-to-basket flow tells about someone's line only when it starts from a list.
+        TAyar ayar;
+        TSepeteEkleme akis(db(), m_user, ayar);
+        QVERIFY(akis.basla("KVT-0002", "sepet"));
         QVERIFY(notices.notices.isEmpty());
-        QCOMPARE(stok.Yeni, false);
-        QCOMPARE(stok.SiparisMiktar, 4.0);
-        QCOMPARE(stok.SatirNot, QString("not"));
-        stok.GonderimYeri = "liste";
-        stok.SepetKotrol(m_user);
+        QCOMPARE(akis.bilgi().yeni, false);
+        QCOMPARE(akis.bilgi().miktar, 4.0);
+        QCOMPARE(akis.bilgi().satirNot, QString("not"));
+        QVERIFY(akis.basla("KVT-0002", "liste"));
         QCOMPARE(notices.lastText(), QString("Bu ürün PLS01 kullanıcı tarafından 4 adet eklenmiş değiştirmek üzeresiniz.."));
-        stok.StokKodu = "KVT-0001";
-        stok.SepetKotrol(m_user);
-        QCOMPARE(stok.Yeni, true);
-        QCOMPARE(stok.SiparisMiktar, 0.0);
+        QVERIFY(akis.basla("KVT-0001", "liste"));
+        QCOMPARE(akis.bilgi().yeni, true);
+        QCOMPARE(notices.notices.size(), 1);
     }
 
     void siparisKontrol()
@@ -269,13 +274,10 @@ private slots:
                           "STHAR_GCMIK, FIRMA_DOVTUT, STHAR_HTUR, STHAR_GCKOD, SUBE_KODU) "
                           "VALUES ('KV1', '6', :c, :c2, 'KVT-0001', '2026-01-01', :m, 0, 'H', 'C', 0)",
                           {{"c", cari}, {"c2", cari}, {"m", mik}});
-        TStok stok(db());
-        stok.StokKodu = "KVT-0001";
-        const double kalan = stok.SiparisKontrol(cari);
+        const double kalan = acikSiparisBakiyesi(db(), "KVT-0001", cari);
         QVERIFY(kalan == 5.0 || kalan == 7.0);
-        QCOMPARE(stok.SiparisKontrol("' OR '1'='1"), 0.0);
-        stok.StokKodu = "KVT-0003";
-        QCOMPARE(stok.SiparisKontrol(cari), 0.0);
+        QCOMPARE(acikSiparisBakiyesi(db(), "KVT-0001", "' OR '1'='1"), 0.0);
+        QCOMPARE(acikSiparisBakiyesi(db(), "KVT-0003", cari), 0.0);
     }
 
     void aramaLogVeGecmis()

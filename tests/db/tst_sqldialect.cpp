@@ -1,8 +1,8 @@
 // T-SQL texts run unchanged on the embedded engine: each case runs the statement and
 // compares the rows it returns, never the rewritten text.
 #include "TestSupport.h"
-#include "db/SqlDialect.h"
-#include "db/SqlTokenizer.h"
+#include "db/sqlite/SqlDialect.h"
+#include "db/sqlite/SqlTokenizer.h"
 
 #include <QtTest>
 #include <memory>

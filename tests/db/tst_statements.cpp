@@ -2,9 +2,9 @@
 // a table, column or procedure the terminal names but the database lacks fails here.
 // Each feature adds its statement list below.
 #include "TestSupport.h"
-#include "app/FrameSql.h"
-#include "app/Rehber.h"
-#include "app/SigninSql.h"
+#include "shell/FrameSql.h"
+#include "signin/Rehber.h"
+#include "signin/SigninSql.h"
 #include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
 #include "basket/BasketSql.h"

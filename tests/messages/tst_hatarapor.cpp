@@ -1,7 +1,7 @@
 #include "TestSupport.h"
 
-#include "messages/HataRaporu.h"
-#include "messages/frmHata.h"
+#include "core/HataRaporu.h"
+#include "messages/ui/frmHata.h"
 
 #include <QFile>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "TestSupport.h"
 
-#include "messages/HataRaporu.h"
+#include "core/HataRaporu.h"
 #include "messages/MailSend.h"
-#include "messages/frmHata.h"
-#include "app/Kurulum.h"
+#include "messages/ui/frmHata.h"
+#include "core/Kurulum.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,0 +1,51 @@
+#include "account/ui/HesapModulu.h"
+
+#include "core/Oturum.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+
+#include <QStyle>
+#include <QWidget>
+
+namespace kv {
+
+void THesapModulu::kur(IKabuk& kabuk)
+{
+    TOturum& o = kabuk.oturum();
+    QStyle* stil = kabuk.pencere()->style();
+
+    TSayfaTanimi finans;
+    finans.buton = QStringLiteral("btnFinans");
+    finans.sayfa = QStringLiteral("tabFinans");
+    finans.yazi = tr("Finans");
+    finans.simge = stil->standardIcon(QStyle::SP_FileDialogInfoView);
+    finans.sira = 50;
+    // A dealer confirms the password before the account is shown.
+    finans.acilabilir = [&o] {
+        if (o.user().plasiyerMi())
+            return true;
+        IMusteriServisi* m = o.servisler().musteri;
+        return !m || m->finansSifreOnayi();
+    };
+    kabuk.sayfaEkle(finans);
+
+    TSayfaTanimi plasiyer;
+    plasiyer.buton = QStringLiteral("btnPlasiyer");
+    plasiyer.sayfa = QStringLiteral("tabPlasiyer");
+    plasiyer.yazi = tr("Plasiyer");
+    plasiyer.simge = stil->standardIcon(QStyle::SP_DirHomeIcon);
+    plasiyer.sira = 80;
+    plasiyer.gorunur = [](const TProgramUser& u) { return u.plasiyerMi(); };
+    kabuk.sayfaEkle(plasiyer);
+
+    TSayfaTanimi pos;
+    pos.buton = QStringLiteral("btnSanalPos");
+    pos.sayfa = QStringLiteral("tabSanalPos");
+    pos.yazi = tr("Sanal Pos");
+    pos.simge = stil->standardIcon(QStyle::SP_DriveNetIcon);
+    pos.sira = 100;
+    pos.gorunur = [&o](const TProgramUser&) { return o.properties().SanalPos; };
+    kabuk.sayfaEkle(pos);
+}
+
+} // namespace kv

@@ -1,0 +1,96 @@
+#include "basket/ui/frmTeklifEkle.h"
+
+#include "core/Notices.h"
+#include "core/ProgramUser.h"
+#include "widgets/SaltOkunurAlan.h"
+#include "basket/SepetToplam.h"
+#include "basket/Teklif.h"
+#include "basket/UrunBilgisi.h"
+
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+namespace kv {
+
+TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const TUrunBilgisi& urun,
+                               QWidget* parent)
+    : QDialog(parent), m_db(db), m_kullanici(kullanici), m_urun(urun)
+{
+    setObjectName(QStringLiteral("frmTeklifEkle"));
+    setWindowTitle(tr("Teklif Ekle"));
+
+    auto* grpUrun = new QGroupBox(this);
+    auto* uf = new QFormLayout(grpUrun);
+    uf->addRow(tr("Stok Kodu"), saltOkunurAlan(this, "edtStokKodu", urun.StokKodu));
+    uf->addRow(tr("Ürün Adı"), saltOkunurAlan(this, "edtStokAdi", urun.StokAdi));
+    uf->addRow(tr("Stok Durumu"), saltOkunurAlan(this, "edtStokDurum", urun.StokDurum));
+    uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", paraMetni(urun.ListeFiat)));
+    uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", paraMetni(urun.NetFiat)));
+    uf->addRow(tr("Min.Sip. Adedi"), saltOkunurAlan(this, "edtMinSiparis", QString::number(urun.MinSiparis)));
+
+    auto* teklif = new QGroupBox(tr("Teklif Bilgileri"), this);
+    auto* tf = new QFormLayout(teklif);
+    numMiktar = new QSpinBox(this);
+    numMiktar->setObjectName(QStringLiteral("numMiktar"));
+    numMiktar->setRange(0, 100000000);
+    numMiktar->setValue(0);
+    numFiyat = new QDoubleSpinBox(this);
+    numFiyat->setObjectName(QStringLiteral("numFiyat"));
+    numFiyat->setDecimals(2);
+    numFiyat->setRange(0, 1e12);
+    numFiyat->setValue(0);
+    tf->addRow(tr("Miktar"), numMiktar);
+    tf->addRow(tr("Net Fiyatı"), numFiyat);
+
+    auto* btnTeklifEkle = new QPushButton(tr("Teklife Ekle"), this);
+    btnTeklifEkle->setObjectName(QStringLiteral("btnTeklifEkle"));
+    btnTeklifEkle->setDefault(true);
+    auto* btnIptal = new QPushButton(tr("İptal"), this);
+    btnIptal->setObjectName(QStringLiteral("btnIptal"));
+    auto* kutu = new QDialogButtonBox(this);
+    kutu->addButton(btnTeklifEkle, QDialogButtonBox::AcceptRole);
+    kutu->addButton(btnIptal, QDialogButtonBox::RejectRole);
+    // Accept only through the checks below.
+    disconnect(kutu, &QDialogButtonBox::accepted, nullptr, nullptr);
+    connect(btnTeklifEkle, &QPushButton::clicked, this, &TfrmTeklifEkle::btnTeklifEkleClick);
+    connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* kok = new QVBoxLayout(this);
+    kok->addWidget(grpUrun);
+    kok->addWidget(teklif);
+    kok->addWidget(kutu);
+    numMiktar->setFocus();
+}
+
+void TfrmTeklifEkle::btnTeklifEkleClick()
+{
+    numMiktar->interpretText();
+    numFiyat->interpretText();
+    const double miktar = numMiktar->value();
+    if (miktar <= 0) {
+        numMiktar->setFocus();
+        return;
+    }
+    if (!m_urun.katMi(miktar)) {
+        numMiktar->setFocus();
+        MesajGoster(tr("Sipariş miktarı minimum adedin katları olmak zorunda"), mtDikkat);
+        return;
+    }
+    TTeklifIstegi istek;
+    istek.cariKodu = m_kullanici.CariKodu;
+    istek.stokKodu = m_urun.StokKodu;
+    istek.miktar = miktar;
+    istek.fiyat = numFiyat->value();
+    istek.iskonto = teklifIskontosu(m_urun.NetFiat, istek.fiyat);
+    istek.listeFiat = m_urun.ListeFiat;
+    teklifKaydet(m_db, istek);
+    accept();
+}
+
+} // namespace kv

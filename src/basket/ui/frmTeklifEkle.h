@@ -1,0 +1,34 @@
+#pragma once
+
+#include "basket/UrunBilgisi.h"
+
+#include <QDialog>
+
+class QDoubleSpinBox;
+class QSpinBox;
+
+namespace kv {
+
+class TSirketBaglanti;
+class TProgramUser;
+
+// "Teklif Ekle": a price request for an off-list product, written to tb_teklif.
+class TfrmTeklifEkle : public QDialog
+{
+    Q_OBJECT
+public:
+    TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const TUrunBilgisi& urun,
+                   QWidget* parent = nullptr);
+
+    // "Teklife Ekle": checks the quantity, writes the request and closes.
+    void btnTeklifEkleClick();
+
+private:
+    TSirketBaglanti& m_db;
+    const TProgramUser& m_kullanici;
+    TUrunBilgisi m_urun;
+    QSpinBox* numMiktar;
+    QDoubleSpinBox* numFiyat;
+};
+
+} // namespace kv

@@ -1,0 +1,155 @@
+#include "catalog/ui/KatalogModulu.h"
+
+#include "catalog/AramaKolonlari.h"
+#include "catalog/ui/AramaSayfasi.h"
+#include "core/Oturum.h"
+#include "core/ProgramUser.h"
+#include "core/YerlesimDeposu.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStyle>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+const QString genislikAnahtari = QStringLiteral("grdArama/genislikler");
+
+// Runs a function each time a widget is shown.
+class TGosterimIzleyici : public QObject
+{
+public:
+    TGosterimIzleyici(QWidget* izlenen, std::function<void()> is) : QObject(izlenen), m_is(std::move(is))
+    {
+        izlenen->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Show)
+            m_is();
+        return false;
+    }
+
+private:
+    std::function<void()> m_is;
+};
+
+} // namespace
+
+void TKatalogModulu::kur(IKabuk& kabuk)
+{
+    m_kabuk = &kabuk;
+    TOturum& o = kabuk.oturum();
+    o.servisler().urun = this;
+    QStyle* stil = kabuk.pencere()->style();
+
+    TSayfaTanimi tanim;
+    tanim.buton = QStringLiteral("btnArama");
+    tanim.sayfa = QStringLiteral("tabArama");
+    tanim.yazi = tr("Arama");
+    tanim.simge = stil->standardIcon(QStyle::SP_FileDialogContentsView);
+    tanim.sira = 10;
+    QWidget* tab = kabuk.sayfaEkle(tanim);
+
+    // Buttons of the toolbar that this installation never shows.
+    const struct
+    {
+        const char* ad;
+        const char* yazi;
+        int sira;
+    } gizliler[] = {{"btnKampanya", QT_TR_NOOP("Kampanya"), 110},
+                    {"btnRepxpert", QT_TR_NOOP("Repxpert"), 120},
+                    {"btnOemFiyatlar", QT_TR_NOOP("Oem Fiyatlar"), 130}};
+    for (const auto& g : gizliler) {
+        TButonTanimi b;
+        b.ad = QLatin1String(g.ad);
+        b.yazi = tr(g.yazi);
+        b.simge = stil->standardIcon(QStyle::SP_FileIcon);
+        b.yer = TButonTanimi::AnaCubuk;
+        b.sira = g.sira;
+        b.gorunur = [](const TProgramUser&) { return false; };
+        kabuk.butonEkle(b);
+    }
+
+    // The customer-name bar heads the search page.
+    auto* pnlMusteriAdi = new QWidget(tab);
+    pnlMusteriAdi->setObjectName(QStringLiteral("pnlMusteriAdi"));
+    pnlMusteriAdi->setAttribute(Qt::WA_StyledBackground);
+    auto* d = new QHBoxLayout(pnlMusteriAdi);
+    d->setContentsMargins(8, 3, 8, 3);
+    auto* lblMusteriAdi = new QLabel(pnlMusteriAdi);
+    lblMusteriAdi->setObjectName(QStringLiteral("lblMusteriAdi"));
+    lblMusteriAdi->setTextFormat(Qt::PlainText);
+    d->addWidget(lblMusteriAdi);
+    pnlMusteriAdi->hide();
+    tab->layout()->addWidget(pnlMusteriAdi);
+
+    m_sayfa = new TAramaSayfasi(kabuk.db(), o.user(), o.properties());
+    tab->layout()->addWidget(m_sayfa);
+    m_sayfa->SayfayiEtkinlestir = [this] { m_kabuk->sayfaGoster(QStringLiteral("tabArama")); };
+    m_sayfa->SayfaEtkinMi = [this] { return m_kabuk->aktifSayfa() == QLatin1String("tabArama"); };
+    m_sayfa->setAktifSaniye([this] { return m_kabuk->aktifSaniye(); });
+    m_sayfa->SepeteUrunEkle = [&o](const QString& kod, const QString& yer) {
+        if (ISepetServisi* sepet = o.servisler().sepet)
+            sepet->SepeteUrunEkle(kod, yer);
+    };
+    // F3, Ctrl+F and F12 work from every page.
+    for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackHizliAramaEylemi(), m_sayfa->ackIskonto()})
+        kabuk.kisayolEkle(a);
+    // tabAramaShow: the quick-search box takes the focus.
+    new TGosterimIzleyici(tab, [tab] {
+        if (auto* e = tab->findChild<QWidget*>(QStringLiteral("edtHizliArama")))
+            e->setFocus();
+    });
+
+    kabuk.acilisAdimiEkle(TAcilisAdimi::Markalar, [this] {
+        m_sayfa->actTedarikciLoad();
+        m_sayfa->actMarkaLoad();
+        return true;
+    });
+    kabuk.acilisAdimiEkle(TAcilisAdimi::KolonAyarlari, [this] {
+        m_sayfa->GetGridValues();
+        return true;
+    });
+    kabuk.yenidenBaglanincaEkle([this] { return m_sayfa->aramayiTekrarla(); });
+
+    connect(&o, &TOturum::musteriDegisti, this, [this, &o, lblMusteriAdi] {
+        lblMusteriAdi->setText(o.user().Cariisim);
+        m_sayfa->musteriDegisti();
+    });
+    connect(&o, &TOturum::ayarlarYuklendi, this, [this, pnlMusteriAdi](const TSunucuAyarlari& s) {
+        pnlMusteriAdi->setVisible(s.musteriAdiGoster);
+        m_sayfa->setFiyatPaneliGorunur(s.fiyatSekmesiGoster);
+        if (s.aramaPaneliDaralt)
+            m_sayfa->setUstPanelYuksekligi(64);
+    });
+
+    // Column widths of the search grid live in the per-user layout store.
+    const QList<int> genislik = kabuk.yerlesim().genislikler(genislikAnahtari);
+    for (int i = 0; i < genislik.size() && i < akKolonSayisi; ++i)
+        if (genislik.at(i) > 0)
+            m_sayfa->grid()->setColumnWidth(i, genislik.at(i));
+    connect(&o, &TOturum::kapaniyor, this, [this] {
+        QList<int> g;
+        for (int i = 0; i < akKolonSayisi; ++i)
+            g << m_sayfa->grid()->columnWidth(i);
+        m_kabuk->yerlesim().setGenislikler(genislikAnahtari, g);
+    });
+}
+
+void TKatalogModulu::urunGoster(const QString& stokKodu)
+{
+    m_kabuk->sayfaGoster(QStringLiteral("tabArama"));
+    if (auto* e = m_sayfa->findChild<QLineEdit*>(QStringLiteral("edtHizliArama"))) {
+        e->setText(stokKodu);
+        if (auto* bul = m_sayfa->findChild<QWidget*>(QStringLiteral("btnBul")))
+            QMetaObject::invokeMethod(bul, "click");
+    }
+}
+
+} // namespace kv

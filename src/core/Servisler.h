@@ -1,0 +1,99 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+#include <functional>
+
+class QAbstractItemModel;
+
+namespace kv {
+
+// Services that features offer each other. A feature puts its implementation into TServisler
+// when the shell sets it up; the others call it through these interfaces and never include
+// the feature that provides it. A service not set (feature not installed) is nullptr.
+
+class ISepetServisi
+{
+public:
+    virtual ~ISepetServisi() = default;
+    // The add-to-basket flow for a product: facts, checks, quantity dialog, the line written.
+    // yer: "liste" when started from a list, "sepet" from the basket.
+    virtual void SepeteUrunEkle(const QString& stokKodu, const QString& yer) = 0;
+    // Reloads the basket lines and totals.
+    virtual void sepetiYenile() = 0;
+};
+
+class IUrunServisi
+{
+public:
+    virtual ~IUrunServisi() = default;
+    // Shows the product on the search page (searches for its code).
+    virtual void urunGoster(const QString& stokKodu) = 0;
+};
+
+class IGridAktarimServisi
+{
+public:
+    virtual ~IGridAktarimServisi() = default;
+    // "Excel'e Aktar": the model's rows into a spreadsheet file the user names.
+    virtual void excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd) = 0;
+};
+
+class IMusteriServisi
+{
+public:
+    virtual ~IMusteriServisi() = default;
+    // Makes the customer the served one (a representative taking over a customer's basket).
+    virtual void musteriYukle(const QString& cariKodu) = 0;
+    // A dealer confirms the password before the finance pages; true when confirmed.
+    virtual bool finansSifreOnayi() = 0;
+};
+
+class IMasaustuUyariServisi
+{
+public:
+    virtual ~IMasaustuUyariServisi() = default;
+    // The small fading desktop alert in the bottom-right corner ("Uyari" with the count in its
+    // header); tiklaninca runs when the user clicks it.
+    virtual void PopupMessage(const QString& metin, int sayi, std::function<void()> tiklaninca = {}) = 0;
+};
+
+class ISiparisServisi
+{
+public:
+    virtual ~ISiparisServisi() = default;
+    // The order detail window of an order (sales support).
+    virtual void siparisDetayGoster(const QString& siparisNo) = 0;
+    // "Sipariş Aç": the order waits for approval again; true only when a row changed.
+    virtual bool siparisAc(const QString& siparisNo) = 0;
+};
+
+class IHesapServisi
+{
+public:
+    virtual ~IHesapServisi() = default;
+    // The ageing report of a customer's debt in a print preview.
+    virtual void yaslandirmaRaporuGoster(const QString& cariKodu) = 0;
+};
+
+class IOdemeServisi
+{
+public:
+    virtual ~IOdemeServisi() = default;
+    // The virtual-POS page for the payment request an order made.
+    virtual void siparisOdemesiAc(const QUrl& adres, int odemeNo) = 0;
+};
+
+struct TServisler
+{
+    IMusteriServisi* musteri = nullptr;
+    ISepetServisi* sepet = nullptr;
+    IUrunServisi* urun = nullptr;
+    IGridAktarimServisi* aktarim = nullptr;
+    IMasaustuUyariServisi* uyari = nullptr;
+    ISiparisServisi* siparis = nullptr;
+    IHesapServisi* hesap = nullptr;
+    IOdemeServisi* odeme = nullptr;
+};
+
+} // namespace kv

@@ -1,0 +1,288 @@
+#include "db/sqlite/ProsedurMotoru.h"
+
+#include "db/sqlite/SqlTokenizer.h"
+#include "db/sqlite/SqliteFonksiyonlari.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMutex>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace kv {
+
+namespace {
+
+const QString kKlasor = QStringLiteral(":/companydb/sqlite/procedures");
+
+QMutex& kilit()
+{
+    static QMutex m;
+    return m;
+}
+
+// upper-cased name -> resource path
+const QHash<QString, QString>& dosyalar()
+{
+    static const QHash<QString, QString> d = [] {
+        QHash<QString, QString> out;
+        const QFileInfoList liste = QDir(kKlasor).entryInfoList({QStringLiteral("*.sql")}, QDir::Files);
+        for (const QFileInfo& f : liste)
+            out.insert(f.completeBaseName().toUpper(), f.filePath());
+        return out;
+    }();
+    return d;
+}
+
+QHash<QString, std::shared_ptr<const TProsedurTanimi>>& onbellek()
+{
+    static QHash<QString, std::shared_ptr<const TProsedurTanimi>> h;
+    return h;
+}
+
+TVeritabaniHata sorguHatasi(const QSqlQuery& q, const QString& sql)
+{
+    const QSqlError e = q.lastError();
+    return TVeritabaniHata(e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
+}
+
+void calistirBasit(const QSqlDatabase& db, const QString& sql)
+{
+    QSqlQuery q(db);
+    if (!q.exec(sql))
+        throw sorguHatasi(q, sql);
+}
+
+// True when the statement changes a table of the company database, not only temp objects.
+bool anaYazarMi(const QString& komut)
+{
+    const TSqlTokenler t = TSqlTokenizer::ayir(komut);
+    if (t.isEmpty())
+        return false;
+    auto geciciHedef = [&](int i) {
+        return i + 1 < t.size() && t.at(i).kelimeMi(QLatin1String("temp")) && t.at(i + 1).operatorMu(QLatin1String("."));
+    };
+    const TSqlToken& ilk = t.first();
+    if (ilk.kelimeMi(QLatin1String("CREATE")))
+        return !(t.size() > 1 && (t.at(1).kelimeMi(QLatin1String("TEMP")) || t.at(1).kelimeMi(QLatin1String("TEMPORARY"))));
+    if (ilk.kelimeMi(QLatin1String("DROP")) || ilk.kelimeMi(QLatin1String("ALTER"))) {
+        for (int i = 1; i < t.size(); ++i)
+            if (geciciHedef(i))
+                return false;
+        return true;
+    }
+    for (int i = 0; i < t.size(); ++i) {
+        const TSqlToken& k = t.at(i);
+        if (k.kelimeMi(QLatin1String("INSERT")) || k.kelimeMi(QLatin1String("REPLACE")) ||
+            k.kelimeMi(QLatin1String("UPDATE")) || k.kelimeMi(QLatin1String("DELETE"))) {
+            if (i > 0 && k.kelimeMi(QLatin1String("REPLACE")) && !t.at(i - 1).kelimeMi(QLatin1String("OR")))
+                continue; // the replace() function
+            int j = i + 1;
+            while (j < t.size() && (t.at(j).kelimeMi(QLatin1String("OR")) || t.at(j).kelimeMi(QLatin1String("INTO")) ||
+                                    t.at(j).kelimeMi(QLatin1String("FROM")) || t.at(j).kelimeMi(QLatin1String("REPLACE")) ||
+                                    t.at(j).kelimeMi(QLatin1String("IGNORE")) || t.at(j).kelimeMi(QLatin1String("ROLLBACK")) ||
+                                    t.at(j).kelimeMi(QLatin1String("ABORT")) || t.at(j).kelimeMi(QLatin1String("FAIL"))))
+                ++j;
+            if (geciciHedef(j) || (j < t.size() && t.at(j).ad().compare(QLatin1String("kv_cikti"), Qt::CaseInsensitive) == 0))
+                continue;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+int TProsedurTanimi::sira(const QString& parametre) const
+{
+    for (int i = 0; i < parametreler.size(); ++i)
+        if (parametreler.at(i).compare(parametre, Qt::CaseInsensitive) == 0)
+            return i;
+    return -1;
+}
+
+QVariant sqliteDegeri(const QVariant& v)
+{
+    if (v.isNull())
+        return v;
+    switch (v.typeId()) {
+    case QMetaType::QDateTime:
+        return sqliteTarihMetni(v.toDateTime());
+    case QMetaType::QDate:
+        return sqliteTarihMetni(QDateTime(v.toDate(), QTime(0, 0)));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    case QMetaType::Bool:
+        return v.toBool() ? 1 : 0;
+    default:
+        return v;
+    }
+}
+
+bool TProsedurMotoru::varMi(const QString& ad) { return dosyalar().contains(ad.toUpper()); }
+
+TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
+{
+    TProsedurTanimi t;
+    t.ad = ad;
+    const QString ilkSatir = metin.section(QLatin1Char('\n'), 0, 0).trimmed();
+    const QLatin1String baslik("-- params:");
+    if (ilkSatir.startsWith(baslik, Qt::CaseInsensitive)) {
+        for (QString p : ilkSatir.mid(baslik.size()).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+            p = p.trimmed();
+            bool cikti = false;
+            for (const QLatin1String ek : {QLatin1String(" OUTPUT"), QLatin1String(" OUT")}) {
+                if (p.endsWith(ek, Qt::CaseInsensitive)) {
+                    p.chop(ek.size());
+                    cikti = true;
+                    break;
+                }
+            }
+            p = p.trimmed();
+            while (p.startsWith(QLatin1Char('@')) || p.startsWith(QLatin1Char(':')))
+                p.remove(0, 1);
+            if (p.isEmpty())
+                continue;
+            t.parametreler << p;
+            if (cikti)
+                t.ciktilar.insert(p.toUpper());
+        }
+    }
+    for (const QString& komut : TSqlTokenizer::komutlar(metin)) {
+        // Written back from tokens so that no comment reaches the driver's placeholder scan.
+        const QString temiz = TSqlTokenizer::yaz(TSqlTokenizer::ayir(komut)).trimmed();
+        if (temiz.isEmpty())
+            continue;
+        const QStringList kullanilan = TSqlTokenizer::parametreler(temiz);
+        for (const QString& p : kullanilan)
+            if (t.sira(p) < 0)
+                throw TVeritabaniHata(
+                    QStringLiteral("Procedure %1 uses :%2, which is not among its parameters.").arg(ad, p));
+        t.komutlar << temiz;
+        t.komutParametreleri << kullanilan;
+        t.komutYazar << anaYazarMi(temiz);
+        t.yazar = t.yazar || t.komutYazar.last();
+    }
+    return t;
+}
+
+std::shared_ptr<const TProsedurTanimi> TProsedurMotoru::tanim(const QString& ad)
+{
+    const QString anahtar = ad.toUpper();
+    {
+        QMutexLocker l(&kilit());
+        const auto it = onbellek().constFind(anahtar);
+        if (it != onbellek().constEnd())
+            return it.value();
+    }
+    const QString yol = dosyalar().value(anahtar);
+    if (yol.isEmpty())
+        throw TVeritabaniHata(QStringLiteral("Could not find stored procedure '%1'.").arg(ad));
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        throw TVeritabaniHata(QStringLiteral("Could not read stored procedure '%1'.").arg(ad));
+    auto t = std::make_shared<const TProsedurTanimi>(coz(QFileInfo(yol).completeBaseName(), QString::fromUtf8(f.readAll())));
+    QMutexLocker l(&kilit());
+    onbellek().insert(anahtar, t);
+    return t;
+}
+
+TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedurTanimi& tanim,
+                                         const QHash<QString, QVariant>& degerler, bool islemIcinde)
+{
+    calistirBasit(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
+    calistirBasit(db, QStringLiteral("DELETE FROM temp.kv_cikti"));
+
+    // A body that writes takes the write lock at once outside a transaction, so that two
+    // terminals never meet in a lock upgrade; inside one, a savepoint undoes only the body.
+    const bool ayriIslem = !islemIcinde && tanim.yazar;
+    calistirBasit(db, ayriIslem ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kv_prosedur"));
+    TProsedurSonuc sonuc;
+    try {
+        for (int k = 0; k < tanim.komutlar.size(); ++k) {
+            const QString& komut = tanim.komutlar.at(k);
+            QSqlQuery q(db);
+            q.setForwardOnly(true);
+            if (!q.prepare(komut))
+                throw sorguHatasi(q, komut);
+            for (const QString& p : tanim.komutParametreleri.at(k))
+                q.bindValue(QLatin1Char(':') + p, sqliteDegeri(degerler.value(tanim.parametreler.at(tanim.sira(p)).toUpper())));
+            if (!q.exec())
+                throw sorguHatasi(q, komut);
+            const QSqlRecord rec = q.record();
+            if (rec.isEmpty()) {
+                if (tanim.komutYazar.at(k) && q.numRowsAffected() > 0)
+                    sonuc.etkilenen += q.numRowsAffected();
+                continue;
+            }
+            QStringList kolonlar;
+            for (int i = 0; i < rec.count(); ++i)
+                kolonlar << rec.fieldName(i);
+            QVector<QVector<QVariant>> satirlar;
+            while (q.next()) {
+                QVector<QVariant> r(rec.count());
+                for (int i = 0; i < rec.count(); ++i)
+                    r[i] = q.value(i);
+                satirlar.push_back(std::move(r));
+            }
+            if (q.lastError().isValid())
+                throw sorguHatasi(q, komut);
+            sonuc.rows = TSonuc(kolonlar, satirlar);
+        }
+        QSqlQuery q(db);
+        if (!q.exec(QStringLiteral("SELECT ad, deger FROM temp.kv_cikti")))
+            throw sorguHatasi(q, q.lastQuery());
+        QHash<QString, QVariant> yazilan;
+        while (q.next())
+            yazilan.insert(q.value(0).toString().toUpper(), q.value(1));
+        q.finish();
+        for (const QString& p : tanim.parametreler) {
+            const QString anahtar = p.toUpper();
+            if (tanim.ciktilar.contains(anahtar))
+                sonuc.outputs.insert(anahtar, yazilan.contains(anahtar) ? yazilan.value(anahtar) : degerler.value(anahtar));
+        }
+    } catch (...) {
+        QSqlQuery q(db);
+        if (ayriIslem) {
+            q.exec(QStringLiteral("ROLLBACK"));
+        } else {
+            q.exec(QStringLiteral("ROLLBACK TO kv_prosedur"));
+            q.exec(QStringLiteral("RELEASE kv_prosedur"));
+        }
+        throw;
+    }
+    calistirBasit(db, ayriIslem ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kv_prosedur"));
+    return sonuc;
+}
+
+void TProsedurMotoru::denetle(const QSqlDatabase& db, const TProsedurTanimi& tanim)
+{
+    calistirBasit(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
+    calistirBasit(db, QStringLiteral("SAVEPOINT kv_denetim"));
+    try {
+        for (int k = 0; k < tanim.komutlar.size(); ++k) {
+            const QString& komut = tanim.komutlar.at(k);
+            QSqlQuery q(db);
+            if (!q.prepare(komut))
+                throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + sorguHatasi(q, komut).message(), komut);
+            const TSqlTokenler t = TSqlTokenizer::ayir(komut);
+            if (t.isEmpty() || !(t.first().kelimeMi(QLatin1String("CREATE")) || t.first().kelimeMi(QLatin1String("DROP"))))
+                continue;
+            for (const QString& p : tanim.komutParametreleri.at(k))
+                q.bindValue(QLatin1Char(':') + p, QVariant());
+            if (!q.exec())
+                throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + sorguHatasi(q, komut).message(), komut);
+        }
+    } catch (...) {
+        QSqlQuery q(db);
+        q.exec(QStringLiteral("ROLLBACK TO kv_denetim"));
+        q.exec(QStringLiteral("RELEASE kv_denetim"));
+        throw;
+    }
+    QSqlQuery q(db);
+    q.exec(QStringLiteral("ROLLBACK TO kv_denetim"));
+    q.exec(QStringLiteral("RELEASE kv_denetim"));
+}
+
+} // namespace kv

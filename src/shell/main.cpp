@@ -1,0 +1,131 @@
+#include "core/IniDosya.h"
+#include "core/KervanError.h"
+#include "core/Kurulum.h"
+#include "core/MetinKodu.h"
+#include "core/Notices.h"
+#include "core/Oturum.h"
+#include "db/DataListeModul.h"
+#include "db/SirketVeritabani.h"
+#include "messages/ui/frmHata.h"
+#include "shell/HataYakalayici.h"
+#include "shell/KervanApplication.h"
+#include "shell/Moduller.h"
+#include "shell/TekKopya.h"
+#include "shell/frmListeMain.h"
+#include "widgets/PencereNotices.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QStyleFactory>
+#include <QTextStream>
+
+#include <cstdio>
+#include <cstring>
+
+using namespace kv;
+
+namespace {
+
+// Installer helpers: "--encipher TEXT" prints the stored form of a secret under this
+// installation's program key; "--encode-key TEXT" prints a program key in its stored form.
+int kurulumAraci(int argc, char** argv, const char* secenek)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    const QStringList args = app.arguments();
+    const int i = args.indexOf(QLatin1String(secenek));
+    if (i < 0 || i + 1 >= args.size()) {
+        err << "kullanım: kervan " << secenek << " METİN\n";
+        return 2;
+    }
+    try {
+        if (std::strcmp(secenek, "--encode-key") == 0) {
+            out << MetinKodla(args.at(i + 1)) << '\n';
+        } else {
+            const TKurulum kurulum(ProgramKlasoru());
+            out << kurulum.sifrele(args.at(i + 1)) << '\n';
+        }
+    } catch (const TKervanHata& e) {
+        err << e.message() << '\n';
+        return 2;
+    }
+    return 0;
+}
+
+QString demoDosyasi(const TKurulum& kurulum)
+{
+    const QString dosya = kurulum.deger(QStringLiteral("VeritabaniDosyasi"), QStringLiteral("kervan.db"));
+    return QDir(kurulum.klasor()).absoluteFilePath(dosya);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i)
+        for (const char* s : {"--encipher", "--encode-key"})
+            if (std::strcmp(argv[i], s) == 0)
+                return kurulumAraci(argc, argv, s);
+
+    TKervanApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Kervan"));
+    QApplication::setApplicationVersion(QStringLiteral(KERVAN_VERSION_STRING));
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+
+    TTekKopya tekKopya(QCoreApplication::applicationFilePath());
+    if (tekKopya.baskaKopyaVar())
+        return 0; // the running instance comes to the front and says so
+
+    setIniOkumaHatasiBildirici([](const QString&) {
+        QMessageBox::critical(nullptr, QObject::tr("Hata"), QObject::tr("Ini dosyadan okunamadı"));
+    });
+    auto kurulum = std::make_unique<TKurulum>(ProgramKlasoru());
+
+    // Without a configured server the terminal runs on the embedded company database.
+    if (kurulum->deger(QStringLiteral("Motor"), QStringLiteral("sqlite"))
+            .compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) {
+        try {
+            TDemoVeri::hazirla(demoDosyasi(*kurulum));
+        } catch (const TKervanHata& e) {
+            QMessageBox::critical(nullptr, QObject::tr("Hata"), e.message());
+            return 1;
+        }
+    }
+
+    // Created in this order: main window, data module, please-wait window and notice windows.
+    std::unique_ptr<TPencereNotices> notices;
+    int sonuc = 0;
+    {
+        TOturum oturum(std::move(kurulum));
+        TDataListeModul veriModulu;
+        TfrmListeMain anaPencere(oturum, veriModulu);
+        notices = std::make_unique<TPencereNotices>();
+        setNoticeService(notices.get());
+        for (auto& modul : programModulleri())
+            anaPencere.modulEkle(std::move(modul));
+
+        // Every error a feature does not catch ends up here.
+        THataYakalayici hataYakalayici(veriModulu);
+        THataPenceresi hataPenceresi(&oturum.kurulum());
+        hataYakalayici.setPencere(&hataPenceresi);
+        hataYakalayici.setProperties(&oturum.properties());
+        hataYakalayici.setKullanici(&oturum.user());
+        // A quiet reconnect repeats the work of the page on screen (the search).
+        hataYakalayici.setAramaTekrarla([&anaPencere] { return anaPencere.isiTekrarla(); });
+        TKervanApplication::pencereBaglaminiKur(hataYakalayici);
+        app.setHataYakalayici(&hataYakalayici);
+
+        notices->setAnaPencere(&anaPencere);
+        QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
+                         &TfrmListeMain::ikinciKopyaBasladi);
+
+        anaPencere.showMaximized();
+        sonuc = app.exec();
+        // Also when the loop was ended without closing the window (a lost connection).
+        anaPencere.ProgramClose();
+        app.setHataYakalayici(nullptr);
+    }
+    setNoticeService(nullptr);
+    return sonuc;
+}

@@ -1,0 +1,131 @@
+#include "signin/GirisEkrani.h"
+
+#include "core/Kurulum.h"
+#include "core/Notices.h"
+
+#include <QCoreApplication>
+
+namespace kv {
+
+TGirisKurulumu TGirisKurulumu::oku(const TKurulum& kurulum, const QStringList& argumanlar)
+{
+    TGirisKurulumu k;
+    const QString mod = kurulum.deger(QStringLiteral("GirisModu"), QStringLiteral("Bayi"));
+    k.girisSekli = mod.compare(QLatin1String("Plasiyer"), Qt::CaseInsensitive) == 0 ? gsPlasiyer : gsBayi;
+    if (argumanlar.contains(QLatin1String("--plasiyer")))
+        k.girisSekli = gsPlasiyer;
+    else if (argumanlar.contains(QLatin1String("--bayi")))
+        k.girisSekli = gsBayi;
+    bool ok = false;
+    const int t = kurulum.deger(QStringLiteral("TerminalNo"), QStringLiteral("1")).trimmed().toInt(&ok);
+    k.terminalNo = ok ? t : 0;
+    k.ilkSifre = kurulum.deger(QStringLiteral("IlkSifre"));
+    return k;
+}
+
+bool GirisEvetMi(const QString& deger)
+{
+    const QString d = deger.trimmed();
+    if (d.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0)
+        return true;
+    bool ok = false;
+    const long long n = d.toLongLong(&ok);
+    return ok && n != 0;
+}
+
+TGirisEkrani::TGirisEkrani(TLoginKontrol& login, IGirisDeposu& depo, const TGirisKurulumu& kurulum)
+    : m_login(login), m_depo(depo), m_kurulum(kurulum)
+{
+}
+
+TGirisEkrani::THatirlanan TGirisEkrani::hatirlananlar()
+{
+    THatirlanan h;
+    h.kod = m_depo.oku(QStringLiteral("bayi_kodu"), {});
+    h.local = GirisEvetMi(m_depo.oku(QStringLiteral("local"), QStringLiteral("False")));
+    h.sifreHatirla = GirisEvetMi(m_depo.oku(QStringLiteral("PassChk"), QStringLiteral("False")));
+    if (h.sifreHatirla) {
+        const QString sakli = m_depo.oku(QStringLiteral("Pass"), {});
+        h.sifre = sakli.isEmpty() ? QString() : m_depo.coz(sakli);
+    }
+    return h;
+}
+
+void TGirisEkrani::hatirlananlariYaz(bool local, bool sifreHatirla, const QString& sifre)
+{
+    m_depo.yaz(QStringLiteral("local"), local ? QStringLiteral("-1") : QStringLiteral("0"));
+    m_depo.yaz(QStringLiteral("PassChk"), sifreHatirla ? QStringLiteral("-1") : QStringLiteral("0"));
+    m_depo.yaz(QStringLiteral("Pass"), sifreHatirla && !sifre.isEmpty() ? m_depo.sifrele(sifre) : QString());
+}
+
+QString TGirisEkrani::mesaj(int sonuc)
+{
+    switch (sonuc) {
+    case gsBaglantiYok:
+        return QCoreApplication::translate("TfrmGirisEkrani",
+                                           "Veritabanına bağlanılamadı,Daha sonra tekrar deneyiniz...");
+    case gsTanimHatasi:
+        return QCoreApplication::translate("TfrmGirisEkrani",
+                                           "Tanımlamalarınızla ilgili bir problem var. Satıcınızı arayın");
+    case gsSunucuYok:
+        return QCoreApplication::translate(
+            "TfrmGirisEkrani",
+            "Ana makinaya ulaşılamadı... Internet bağlantınızı kontrol edin,yada Satıcı firma ile görüşünüz..");
+    case gsSifreYanlis:
+        return QCoreApplication::translate("TfrmGirisEkrani", "Şifreniz yanlış tekrar deneyiniz...");
+    case gsTerminalYok:
+        return QCoreApplication::translate("TfrmGirisEkrani", "Terminal Ayarları bulunamadı...");
+    default:
+        return {};
+    }
+}
+
+TGirisEkrani::TKarar TGirisEkrani::kapanisKontrol(bool girisIle, const QString& kod, const QString& sifre,
+                                                  bool local)
+{
+    if (!KapanisKontrolu)
+        return kkKapat;
+    KapanisKontrolu = false;
+    TBeklemeGosterici bekle;
+    struct Geri
+    {
+        bool& f;
+        ~Geri() { f = true; }
+    } geri{KapanisKontrolu};
+
+    if (!girisIle)
+        return kkKapat;
+
+    if (yeniSurumVar && yeniSurumVar()) {
+        if (guncellemeCalistir)
+            guncellemeCalistir();
+        return kkKapat;
+    }
+
+    const TLoginBaglanti hedef = baglanti ? baglanti(kod, local) : TLoginBaglanti{};
+    sonSonuc = m_login.KullaniciGirisTest(hedef, kod, sifre, false, m_kurulum.girisSekli);
+    const QString notice = mesaj(sonSonuc);
+    if (!notice.isEmpty())
+        MesajGoster(notice, mtDikkat);
+
+    switch (sonSonuc) {
+    case gsKabul:
+        m_depo.yaz(QStringLiteral("bayi_kodu"), kod);
+        GirisYapildi = true;
+        if (m_kurulum.girisSekli != gsPlasiyer && musteriYukle)
+            musteriYukle(kod, m_kurulum.terminalNo);
+        SifreDegismeli = !m_kurulum.ilkSifre.isEmpty() && sifre == m_kurulum.ilkSifre;
+        return kkKapat;
+    case gsBaglantiYok:
+    case gsSifreYanlis:
+        return kkKal;
+    case gsTanimHatasi:
+    case gsSunucuYok:
+    case gsTerminalYok:
+        return kkBitir;
+    default:
+        return kkKapat;
+    }
+}
+
+} // namespace kv

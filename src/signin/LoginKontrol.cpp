@@ -1,0 +1,117 @@
+#include "signin/LoginKontrol.h"
+
+#include "core/Kurulum.h"
+#include "core/Properties.h"
+#include "core/SifreOzet.h"
+#include "signin/SigninSql.h"
+
+#include <QDir>
+
+namespace kv {
+
+QString UygulamaAdi(const QString& girisKodu, int terminalNo)
+{
+    return girisKodu + QStringLiteral(".t") + QString::number(terminalNo) + QStringLiteral(".v") +
+           QStringLiteral(KERVAN_VERSION_STRING);
+}
+
+TLoginBaglanti LoginBaglantisi(const TProperties& properties, const TKurulum& kurulum,
+                               const QString& girisKodu, int terminalNo)
+{
+    TLoginBaglanti h;
+    TBaglantiAyari& b = h.baglanti;
+    b.applicationName = UygulamaAdi(girisKodu, terminalNo);
+    if (kurulum.deger(QStringLiteral("Motor"), QStringLiteral("sqlite")).compare(QLatin1String("sqlserver"),
+                                                                               Qt::CaseInsensitive) == 0) {
+        b.motor = TMotor::SqlServer;
+        b.server = properties.HostName();
+        b.port = properties.Port();
+        b.user = kurulum.sifreliDeger(QStringLiteral("KullaniciAdi"));
+        b.password = kurulum.sifreliDeger(QStringLiteral("Sifre"));
+        b.database = kurulum.sifreliDeger(QStringLiteral("Veritabani"));
+        b.odbcDriver = kurulum.deger(QStringLiteral("OdbcSurucu"), b.odbcDriver);
+        h.servisHost = properties.ServisHost();
+        h.servisPort = b.port;
+    } else {
+        b.motor = TMotor::Sqlite;
+        const QString dosya = kurulum.deger(QStringLiteral("VeritabaniDosyasi"), QStringLiteral("kervan.db"));
+        b.dosya = QDir(kurulum.klasor()).absoluteFilePath(dosya);
+    }
+    return h;
+}
+
+TLoginKontrol::TLoginKontrol(TSirketBaglanti& db, TProgramUser& user) : m_db(db), m_user(user) {}
+
+void TLoginKontrol::kullaniciTemizle()
+{
+    // A failed attempt must leave nothing of another account in the session.
+    m_user.KullaniciTipi = 0;
+    m_user.KullaniciKodu.clear();
+    m_user.PlasiyerKodu.clear();
+    m_user.Plasiyermi = QStringLiteral("H");
+    m_user.CariPlasiyerKodu.clear();
+    m_user.Durumu.clear();
+    m_user.TicarisetUser.clear();
+    m_user.TicarisetPassword.clear();
+    m_user.PlasiyerCariKisit.clear();
+}
+
+int TLoginKontrol::KullaniciGirisTest(const TLoginBaglanti& hedef, const QString& kullaniciKodu,
+                                      const QString& kullaniciSifre, bool kontrol, int girisSekli)
+{
+    kullaniciTemizle();
+
+    // The embedded database has no host to probe.
+    if (hedef.baglanti.motor == TMotor::SqlServer && portKontrol &&
+        !portKontrol(hedef.servisHost, hedef.servisPort))
+        return gsSunucuYok;
+
+    try {
+        m_db.kapat();
+        m_db.setAyar(hedef.baglanti);
+        m_db.ac();
+    } catch (const TVeritabaniHata&) {
+        return gsBaglantiYok;
+    }
+
+    const bool plasiyer = girisSekli == gsPlasiyer;
+    const TSonuc r = m_db.sorgu(SigninSql::loginKontrol(),
+                                {{QStringLiteral("GIRISKODU"), kullaniciKodu},
+                                 {QStringLiteral("PASS"), SifreOzet(kullaniciSifre)},
+                                 {QStringLiteral("TERMINALNO"), m_user.TerninalNo},
+                                 {QStringLiteral("ISPLASIYER"), plasiyer},
+                                 {QStringLiteral("ISKONTROL"), kontrol}});
+    if (r.isEmpty())
+        return gsTerminalYok;
+
+    const int sonuc = r.integer(QStringLiteral("SONUC"));
+    if (sonuc != gsKabul)
+        return sonuc;
+
+    // Read every column first: a missing one leaves the user untouched.
+    const QString plsKodu = r.text(QStringLiteral("PLSKODU"));
+    if (plasiyer) {
+        const QString netsisAdi = r.text(QStringLiteral("NETSISADI"));
+        const QString netsisSifre = r.text(QStringLiteral("NETSISFIFRE"));
+        const int tip = r.integer(QStringLiteral("KULLANICITIPI"));
+        const QString kisit = r.text(QStringLiteral("PLSKISIT"));
+        m_user.TicarisetUser = netsisAdi;
+        m_user.TicarisetPassword = metinCoz ? metinCoz(netsisSifre) : netsisSifre;
+        m_user.Plasiyermi = QStringLiteral("E");
+        m_user.PlasiyerKodu = kullaniciKodu;
+        m_user.TerninalNo = 1;
+        m_user.KullaniciTipi = tip;
+        m_user.PlasiyerCariKisit.append(kisit);
+    } else {
+        const QString durum = r.text(QStringLiteral("CARIDURUM"));
+        m_user.KullaniciTipi = 0;
+        m_user.Durumu = durum;
+        m_user.Plasiyermi = QStringLiteral("H");
+        m_user.PlasiyerKodu.clear();
+    }
+    m_user.CariPlasiyerKodu = plsKodu;
+    m_user.KullaniciKodu = kullaniciKodu;
+    return sonuc;
+}
+
+} // namespace kv
