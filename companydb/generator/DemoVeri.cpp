@@ -908,6 +908,7 @@ void kurVeDoldur(const QString& dosya, bool yeni, const TDemoAyar& ayar)
     TBaglantiAyari b;
     b.motor = TMotor::Sqlite;
     b.dosya = dosya;
+    b.olustur = yeni;
     db.setAyar(b);
     db.ac();
     sqlite3* h = tutamak(db);

@@ -37,6 +37,18 @@ private:
     QString m_statement;
 };
 
+// The link to the database is gone: the server cannot be reached or dropped the connection, or
+// the embedded database file has gone, cannot be opened or is not a database. The error
+// handler answers it by reconnecting.
+class TBaglantiKoptu : public TVeritabaniHata
+{
+public:
+    explicit TBaglantiKoptu(const QString& message, const QString& statement = {})
+        : TVeritabaniHata(message, statement)
+    {
+    }
+};
+
 // A value that cannot be converted (for example a port that is not a number).
 class TDonusumHata : public TKervanHata
 {

@@ -1,11 +1,13 @@
 #include "db/SirketBaglanti.h"
 
 #include "db/OdbcBaglantiMetni.h"
+#include "db/SorguAraclari.h"
 #include "db/sqlite/ProsedurMotoru.h"
 #include "db/sqlite/SqlDialect.h"
 #include "db/sqlite/SqlTokenizer.h"
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
+#include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -98,23 +100,6 @@ QDateTime TSonuc::dateTime(int row, const QString& column) const
 
 namespace {
 
-TVeritabaniHata hataOf(const QSqlError& e, const QString& sql = {})
-{
-    QString text = e.databaseText();
-    if (text.isEmpty())
-        text = e.text();
-    return TVeritabaniHata(text, sql);
-}
-
-TVeritabaniHata hataOf(const QSqlQuery& q, const QString& sql) { return hataOf(q.lastError(), sql); }
-
-void calistirBasit(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw hataOf(q, sql);
-}
-
 sqlite3* sqliteTutamagi(const QSqlDatabase& db)
 {
     const QVariant v = db.driver() ? db.driver()->handle() : QVariant();
@@ -140,24 +125,6 @@ void bagla(QSqlQuery& q, const QString& metin, const TParams& params, bool sqlit
             throw TVeritabaniHata(QStringLiteral("No value given for parameter :%1").arg(ad), metin);
         q.bindValue(QLatin1Char(':') + ad, sqlite ? sqliteDegeri(*v) : *v);
     }
-}
-
-TSonuc satirlariOku(QSqlQuery& q, const QString& sql)
-{
-    const QSqlRecord rec = q.record();
-    QStringList cols;
-    for (int i = 0; i < rec.count(); ++i)
-        cols << rec.fieldName(i);
-    QVector<QVector<QVariant>> rows;
-    while (q.next()) {
-        QVector<QVariant> r(rec.count());
-        for (int i = 0; i < rec.count(); ++i)
-            r[i] = q.value(i);
-        rows.push_back(std::move(r));
-    }
-    if (q.lastError().isValid())
-        throw hataOf(q, sql);
-    return TSonuc(cols, rows);
 }
 
 } // namespace
@@ -188,14 +155,18 @@ void TSirketBaglanti::ac()
                                  .arg(m_ayar.loginTimeoutSeconds)
                                  .arg(m_ayar.baglantiTimeoutSeconds));
         if (!db.open())
-            throw hataOf(db.lastError());
+            veritabaniHatasi(db, db.lastError());
         return;
     }
+    // The driver would make an empty database where the file has gone; a terminal must not
+    // go on with one.
+    if (!m_ayar.olustur && !QFileInfo::exists(m_ayar.dosya))
+        throw TBaglantiKoptu(QStringLiteral("unable to open database file: %1").arg(m_ayar.dosya));
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), m_name);
     db.setDatabaseName(m_ayar.dosya);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(m_ayar.mesgulBeklemeMs));
     if (!db.open())
-        throw hataOf(db.lastError());
+        veritabaniHatasi(db, db.lastError());
     sqlite3* h = sqliteTutamagi(db);
     if (!h) {
         db.close();
@@ -222,6 +193,20 @@ void TSirketBaglanti::kapat()
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
     if (db.isOpen())
         db.close();
+}
+
+void TSirketBaglanti::baglantiDenetle() const
+{
+    if (!bagliMi())
+        throw TBaglantiKoptu(QStringLiteral("The connection to the database is not open"));
+    if (m_ayar.motor != TMotor::Sqlite)
+        return;
+    // An open file that was removed or replaced still answers from the old copy: writes
+    // would be lost with it.
+    int tasindi = 0;
+    sqlite3* h = sqliteTutamagi(database());
+    if (h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &tasindi) == SQLITE_OK && tasindi)
+        throw TBaglantiKoptu(QStringLiteral("The database file has been moved or removed: %1").arg(m_ayar.dosya));
 }
 
 bool TSirketBaglanti::bagliMi() const
@@ -291,35 +276,38 @@ bool TSirketBaglanti::gomuluExecMi(const QString& sql) const
 
 TSonuc TSirketBaglanti::sorgu(const QString& sql, const TParams& params)
 {
+    baglantiDenetle();
     if (gomuluExecMi(sql))
         return execCalistir(sql, params).rows;
     const QString metin = motorMetni(m_ayar.motor, sql);
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(metin))
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
     bagla(q, metin, params, m_ayar.motor == TMotor::Sqlite);
     if (!q.exec())
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
     return satirlariOku(q, sql);
 }
 
 int TSirketBaglanti::calistir(const QString& sql, const TParams& params)
 {
+    baglantiDenetle();
     if (gomuluExecMi(sql))
         return execCalistir(sql, params).etkilenen;
     const QString metin = motorMetni(m_ayar.motor, sql);
     QSqlQuery q(database());
     if (!q.prepare(metin))
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
     bagla(q, metin, params, m_ayar.motor == TMotor::Sqlite);
     if (!q.exec())
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
     return q.numRowsAffected();
 }
 
 TProsedurSonuc TSirketBaglanti::prosedur(const QString& name, const QList<TProsedurParam>& params)
 {
+    baglantiDenetle();
     if (m_ayar.motor == TMotor::Sqlite) {
         const auto tanim = TProsedurMotoru::tanim(name);
         QHash<QString, QVariant> degerler;
@@ -337,11 +325,11 @@ TProsedurSonuc TSirketBaglanti::prosedur(const QString& name, const QList<TProse
     QSqlQuery q(database());
     q.setForwardOnly(true);
     if (!q.prepare(sql))
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
     for (int i = 0; i < params.size(); ++i)
         q.bindValue(i, params.at(i).value, params.at(i).output ? QSql::InOut : QSql::In);
     if (!q.exec())
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
     TProsedurSonuc sonuc;
     if (q.isSelect())
         sonuc.rows = satirlariOku(q, sql);
@@ -361,10 +349,11 @@ void TSirketBaglanti::islem(const std::function<void()>& fn)
     const int derinlik = m_islemDerinligi;
     const QString kayit = QStringLiteral("kv_islem_%1").arg(derinlik);
     if (derinlik == 0) {
+        baglantiDenetle();
         if (sqlite)
             calistirBasit(db, QStringLiteral("BEGIN IMMEDIATE"));
         else if (!db.transaction())
-            throw hataOf(db.lastError());
+            veritabaniHatasi(db, db.lastError());
     } else {
         calistirBasit(db, (sqlite ? QStringLiteral("SAVEPOINT ") : QStringLiteral("SAVE TRANSACTION ")) + kayit);
     }
@@ -398,7 +387,7 @@ void TSirketBaglanti::islem(const std::function<void()>& fn)
             if (sqlite)
                 calistirBasit(db, QStringLiteral("COMMIT"));
             else if (!db.commit())
-                throw hataOf(db.lastError());
+                veritabaniHatasi(db, db.lastError());
         } else if (sqlite) {
             calistirBasit(db, QStringLiteral("RELEASE ") + kayit);
         }
@@ -410,6 +399,7 @@ void TSirketBaglanti::islem(const std::function<void()>& fn)
 
 void TSirketBaglanti::hazirla(const QString& sql)
 {
+    baglantiDenetle();
     if (gomuluExecMi(sql)) {
         const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(sql);
         const auto tanim = TProsedurMotoru::tanim(c->prosedur);
@@ -420,7 +410,7 @@ void TSirketBaglanti::hazirla(const QString& sql)
     const QString metin = motorMetni(m_ayar.motor, sql);
     QSqlQuery q(database());
     if (!q.prepare(metin))
-        throw hataOf(q, sql);
+        veritabaniHatasi(q, sql);
 }
 
 } // namespace kv

@@ -79,6 +79,7 @@ struct TBaglantiAyari
 {
     TMotor motor = TMotor::Sqlite;
     QString dosya; // embedded database file
+    bool olustur = false; // a missing file is made (building a new database), else refused
     // SQL Server over ODBC
     QString odbcDriver = QStringLiteral("FreeTDS");
     QString server;
@@ -138,6 +139,8 @@ public:
     const QString& connectionName() const { return m_name; }
 
 private:
+    // Raises TBaglantiKoptu when the connection is closed or its file has gone.
+    void baglantiDenetle() const;
     bool gomuluExecMi(const QString& sql) const;
     TProsedurSonuc execCalistir(const QString& sql, const TParams& params);
 

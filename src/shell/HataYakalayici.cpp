@@ -31,6 +31,15 @@ bool HataKontrol(const QString& mesaj)
     return false;
 }
 
+bool HataKontrol(const std::exception& hata)
+{
+    if (dynamic_cast<const TBaglantiKoptu*>(&hata))
+        return true;
+    if (const auto* k = dynamic_cast<const TKervanHata*>(&hata))
+        return HataKontrol(k->message());
+    return false;
+}
+
 namespace {
 QString sinifAdi(const std::type_info& tip)
 {
@@ -86,6 +95,9 @@ void THataYakalayici::yakala(std::exception_ptr hata, const QObject* gonderen)
     const QString gonderenAdi = gonderen ? yalinAd(QString::fromLatin1(gonderen->metaObject()->className())) : QString();
     try {
         std::rethrow_exception(hata);
+    } catch (const TBaglantiKoptu&) {
+        noticeService().beklemeGizle();
+        baglantiyiOnar();
     } catch (const TVeritabaniHata& e) {
         yakala(e.message(), QString::fromLatin1(e.className()), gonderenAdi, true);
     } catch (const TKervanHata& e) {

@@ -17,6 +17,9 @@ class TProperties;
 // Does the error text mean the database connection was lost? Plain, case-sensitive markers
 // of the database client's connection failures.
 bool HataKontrol(const QString& mesaj);
+// The same for an error object: the connection's own lost-connection error, or a message
+// with one of the markers.
+bool HataKontrol(const std::exception& hata);
 
 // The one place where every error that a feature does not catch ends up. A lost connection
 // is re-opened quietly; anything else goes to the error window and the log.

@@ -18,6 +18,7 @@ std::unique_ptr<TSirketBaglanti> baglan(const QString& dosya)
     auto db = std::make_unique<TSirketBaglanti>(QStringLiteral("t_") + QUuid::createUuid().toString(QUuid::Id128));
     TBaglantiAyari b;
     b.dosya = dosya;
+    b.olustur = true;
     db->setAyar(b);
     db->ac();
     return db;

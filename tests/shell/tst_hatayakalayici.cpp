@@ -1,3 +1,4 @@
+#include "KoparanSunucu.h"
 #include "TestSupport.h"
 
 #include "db/DataListeModul.h"
@@ -127,6 +128,64 @@ private slots:
         QFETCH(QString, mesaj);
         QFETCH(bool, koptu);
         QCOMPARE(HataKontrol(mesaj), koptu);
+    }
+
+    void hataKontrolKnowsTheTypedError()
+    {
+        QVERIFY(HataKontrol(TBaglantiKoptu(QStringLiteral("any text"))));
+        QVERIFY(HataKontrol(TVeritabaniHata(QStringLiteral("Socket Error # 10054"))));
+        QVERIFY(!HataKontrol(TVeritabaniHata(QStringLiteral("Invalid column name 'x'."))));
+        QVERIFY(!HataKontrol(std::runtime_error("Socket Error # 10054")));
+    }
+
+    // The file was replaced under the open connection (restored, or the share came back):
+    // the statement fails with the typed error and the handler reconnects quietly.
+    void embeddedFileReplacedReconnectsQuietly()
+    {
+        TDuzen d;
+        d.aramaSayfasi = true;
+        const QString eski = d.t.dosya() + QStringLiteral(".eski");
+        QVERIFY(QFile::rename(d.t.dosya(), eski));
+        QVERIFY(QFile::copy(eski, d.t.dosya()));
+        std::exception_ptr hata = d.deyimHatasi();
+        QVERIFY(hata);
+        QVERIFY_THROWS_EXCEPTION(TBaglantiKoptu, std::rethrow_exception(hata));
+        d.yakalayici.yakala(hata, nullptr);
+        QVERIFY(!d.deyimHatasi());
+        QCOMPARE(d.aramaTekrari, 1);
+        QVERIFY(d.bildirimler.notices.isEmpty());
+        QVERIFY(d.pencere.kayitlar.isEmpty());
+        QVERIFY(d.log().isEmpty());
+    }
+
+    // Through the real ODBC driver against a server that drops every connection: the lost
+    // link is recognised, the reconnect fails the same way and the user is told once.
+    void odbcLostLinkGoesToTheReconnect()
+    {
+        test::TKoparanSunucu sunucu;
+        TDuzen d;
+        TBaglantiAyari a;
+        a.motor = TMotor::SqlServer;
+        a.server = QStringLiteral("127.0.0.1");
+        a.port = sunucu.port();
+        a.database = QStringLiteral("KERVAN");
+        a.user = QStringLiteral("sa");
+        d.dm.dbSirket().setAyar(a);
+        std::exception_ptr hata;
+        try {
+            d.dm.dbSirket().ac();
+        } catch (...) {
+            hata = std::current_exception();
+        }
+        QVERIFY(hata);
+        const int once = sunucu.kabulEdilen();
+        d.yakalayici.yakala(hata, nullptr);
+        QVERIFY(sunucu.kabulEdilen() > once); // it tried again
+        QCOMPARE(d.bildirimler.notices.size(), 1);
+        QCOMPARE(d.bildirimler.lastText(), QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+        QCOMPARE(d.sonlandirma, 1);
+        QVERIFY(d.pencere.kayitlar.isEmpty());
+        QVERIFY(d.log().isEmpty());
     }
 
     void otherErrorsGoToTheWindowAndTheLogInOrder()

@@ -1,5 +1,6 @@
 #include "db/sqlite/ProsedurMotoru.h"
 
+#include "db/SorguAraclari.h"
 #include "db/sqlite/SqlTokenizer.h"
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
@@ -41,17 +42,16 @@ QHash<QString, std::shared_ptr<const TProsedurTanimi>>& onbellek()
     return h;
 }
 
-TVeritabaniHata sorguHatasi(const QSqlQuery& q, const QString& sql)
+// A failing statement of a body: the procedure's name in front of the database's text.
+[[noreturn]] void govdeHatasi(const TProsedurTanimi& tanim, const QSqlQuery& q, const QString& komut)
 {
-    const QSqlError e = q.lastError();
-    return TVeritabaniHata(e.databaseText().isEmpty() ? e.text() : e.databaseText(), sql);
-}
-
-void calistirBasit(const QSqlDatabase& db, const QString& sql)
-{
-    QSqlQuery q(db);
-    if (!q.exec(sql))
-        throw sorguHatasi(q, sql);
+    try {
+        veritabaniHatasi(q, komut);
+    } catch (const TBaglantiKoptu&) {
+        throw;
+    } catch (const TVeritabaniHata& e) {
+        throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + e.message(), komut);
+    }
 }
 
 // True when the statement changes a table of the company database, not only temp objects.
@@ -205,34 +205,21 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
             QSqlQuery q(db);
             q.setForwardOnly(true);
             if (!q.prepare(komut))
-                throw sorguHatasi(q, komut);
+                veritabaniHatasi(q, komut);
             for (const QString& p : tanim.komutParametreleri.at(k))
                 q.bindValue(QLatin1Char(':') + p, sqliteDegeri(degerler.value(tanim.parametreler.at(tanim.sira(p)).toUpper())));
             if (!q.exec())
-                throw sorguHatasi(q, komut);
-            const QSqlRecord rec = q.record();
-            if (rec.isEmpty()) {
+                veritabaniHatasi(q, komut);
+            if (q.record().isEmpty()) {
                 if (tanim.komutYazar.at(k) && q.numRowsAffected() > 0)
                     sonuc.etkilenen += q.numRowsAffected();
                 continue;
             }
-            QStringList kolonlar;
-            for (int i = 0; i < rec.count(); ++i)
-                kolonlar << rec.fieldName(i);
-            QVector<QVector<QVariant>> satirlar;
-            while (q.next()) {
-                QVector<QVariant> r(rec.count());
-                for (int i = 0; i < rec.count(); ++i)
-                    r[i] = q.value(i);
-                satirlar.push_back(std::move(r));
-            }
-            if (q.lastError().isValid())
-                throw sorguHatasi(q, komut);
-            sonuc.rows = TSonuc(kolonlar, satirlar);
+            sonuc.rows = satirlariOku(q, komut);
         }
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT ad, deger FROM temp.kv_cikti")))
-            throw sorguHatasi(q, q.lastQuery());
+            veritabaniHatasi(q, q.lastQuery());
         QHash<QString, QVariant> yazilan;
         while (q.next())
             yazilan.insert(q.value(0).toString().toUpper(), q.value(1));
@@ -265,14 +252,14 @@ void TProsedurMotoru::denetle(const QSqlDatabase& db, const TProsedurTanimi& tan
             const QString& komut = tanim.komutlar.at(k);
             QSqlQuery q(db);
             if (!q.prepare(komut))
-                throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + sorguHatasi(q, komut).message(), komut);
+                govdeHatasi(tanim, q, komut);
             const TSqlTokenler t = TSqlTokenizer::ayir(komut);
             if (t.isEmpty() || !(t.first().kelimeMi(QLatin1String("CREATE")) || t.first().kelimeMi(QLatin1String("DROP"))))
                 continue;
             for (const QString& p : tanim.komutParametreleri.at(k))
                 q.bindValue(QLatin1Char(':') + p, QVariant());
             if (!q.exec())
-                throw TVeritabaniHata(tanim.ad + QStringLiteral(": ") + sorguHatasi(q, komut).message(), komut);
+                govdeHatasi(tanim, q, komut);
         }
     } catch (...) {
         QSqlQuery q(db);

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "core/KervanError.h"
+
+#include <QStringList>
+
+class QSqlDatabase;
+class QSqlError;
+class QSqlQuery;
+
+namespace kv {
+
+class TSonuc;
+
+// ODBC: does a failure mean the link to the server is gone? SQLSTATE class 08, or one of the
+// dead-connection texts of the driver (FreeTDS gives some of them without a class-08 state).
+bool odbcBaglantiKoptu(const QStringList& sqlDurumlari, const QString& metin);
+// Embedded engine: does an SQLite result code (primary or extended) mean the file has gone,
+// cannot be opened or is not a database?
+bool sqliteBaglantiKoptu(int sonucKodu);
+
+// Raise the error the database reported: TBaglantiKoptu for a broken link, else
+// TVeritabaniHata, with the database client's own text.
+[[noreturn]] void veritabaniHatasi(const QSqlQuery& q, const QString& sql);
+[[noreturn]] void veritabaniHatasi(const QSqlDatabase& db, const QSqlError& e, const QString& sql = {});
+
+// A statement without parameters or rows; raises as above.
+void calistirBasit(const QSqlDatabase& db, const QString& sql);
+// Reads every row of an executed query.
+TSonuc satirlariOku(QSqlQuery& q, const QString& sql);
+
+} // namespace kv
