@@ -13,6 +13,7 @@
 #include <QVector>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 
 namespace kv {
 
@@ -75,6 +76,8 @@ struct TProsedurSonuc
 
 enum class TMotor { SqlServer, Sqlite };
 
+class IVeritabaniMotoru;
+
 struct TBaglantiAyari
 {
     TMotor motor = TMotor::Sqlite;
@@ -123,8 +126,12 @@ public:
     TSonuc sorgu(const QString& sql, const TParams& params = {});
     // Executes a statement that returns no rows; the number of rows it changed.
     int calistir(const QString& sql, const TParams& params = {});
-    // Calls a procedure with input and output parameters, in the order given.
-    TProsedurSonuc prosedur(const QString& name, const QList<TProsedurParam>& params);
+    // Calls a procedure: cagri is the call's text from the statement registry
+    // ("EXEC name @A = :A, @B = :B OUTPUT"), each argument given to the procedure by name,
+    // with the values by :parameter name; outputs are read back for the arguments marked
+    // OUTPUT. A bare procedure name passes every value to the parameter of its name.
+    // The order of params never matters.
+    TProsedurSonuc prosedur(const QString& cagri, const QList<TProsedurParam>& params);
     // Runs fn inside one transaction: committed when fn returns, rolled back when it throws.
     // A nested call becomes a savepoint of the enclosing transaction. On the embedded engine
     // the transaction takes the write lock at its start (BEGIN IMMEDIATE).
@@ -141,11 +148,10 @@ public:
 private:
     // Raises TBaglantiKoptu when the connection is closed or its file has gone.
     void baglantiDenetle() const;
-    bool gomuluExecMi(const QString& sql) const;
-    TProsedurSonuc execCalistir(const QString& sql, const TParams& params);
 
     QString m_name;
     TBaglantiAyari m_ayar;
+    std::unique_ptr<IVeritabaniMotoru> m_motor; // made from m_ayar.motor
     int m_islemDerinligi = 0;
 };
 

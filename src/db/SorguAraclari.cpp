@@ -106,6 +106,24 @@ void calistirBasit(const QSqlDatabase& db, const QString& sql)
         veritabaniHatasi(q, sql);
 }
 
+void kapsamda(const QSqlDatabase& db, const QString& ac, const QStringList& onayla, const QStringList& geriAl,
+              const std::function<void()>& fn)
+{
+    calistirBasit(db, ac);
+    try {
+        fn();
+        for (const QString& s : onayla)
+            calistirBasit(db, s);
+    } catch (...) {
+        // A failing undo (connection gone) must not hide the error that caused it.
+        for (const QString& s : geriAl) {
+            QSqlQuery q(db);
+            q.exec(s);
+        }
+        throw;
+    }
+}
+
 TSonuc satirlariOku(QSqlQuery& q, const QString& sql)
 {
     const QSqlRecord rec = q.record();

@@ -3,6 +3,7 @@
 #include "core/KervanError.h"
 
 #include <QStringList>
+#include <functional>
 
 class QSqlDatabase;
 class QSqlError;
@@ -26,6 +27,10 @@ bool sqliteBaglantiKoptu(int sonucKodu);
 
 // A statement without parameters or rows; raises as above.
 void calistirBasit(const QSqlDatabase& db, const QString& sql);
+// Runs fn between the text that opens a transaction or savepoint and the texts that confirm
+// it; when fn or the confirmation throws, the undo texts run and the error goes on.
+void kapsamda(const QSqlDatabase& db, const QString& ac, const QStringList& onayla, const QStringList& geriAl,
+              const std::function<void()>& fn);
 // Reads every row of an executed query.
 TSonuc satirlariOku(QSqlQuery& q, const QString& sql);
 

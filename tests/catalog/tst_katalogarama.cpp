@@ -187,6 +187,10 @@ private slots:
         const TSonuc yeni = db().sorgu(katalogsql::aramaExec("ap_ListeNew"), k.parametreler(m_user));
         QVERIFY(yeni.hasColumn("STOK_IMG"));
         QCOMPARE(yeni.rowCount(), r.rowCount());
+        // The picture view runs the list's body: the same rows in the same order.
+        for (int i = 0; i < r.rowCount(); ++i)
+            for (const QString& kolon : r.columns())
+                QCOMPARE(yeni.text(i, kolon), r.text(i, kolon));
     }
 
     void bilgiGetir()

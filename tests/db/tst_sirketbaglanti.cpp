@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "db/SqlServerMotoru.h"
 
 #include <QtTest>
 #include <atomic>
@@ -184,6 +185,68 @@ private slots:
         QCOMPARE(!hata, gecerli);
         if (tabloVar) // preparing changed nothing
             QCOMPARE(sayi(t.db(), QStringLiteral("kv_test_iz")), 0);
+    }
+
+    // Arguments go to the procedure by name: neither the order of the call's text nor the
+    // order of the values changes what the procedure receives.
+    void namedCallIgnoresArgumentOrder()
+    {
+        test::TTestVeritabani t;
+        izTablosu(t.db());
+        const QList<TProsedurParam> degerler{{QStringLiteral("METIN"), QStringLiteral("a")},
+                                             {QStringLiteral("SAYI"), 5},
+                                             {QStringLiteral("TOPLAM"), 0.0, true}};
+        const QList<TProsedurParam> ters(degerler.rbegin(), degerler.rend());
+        for (const char* cagri : {"EXEC kv_test_echo @METIN=:METIN,@SAYI=:SAYI,@TOPLAM=:TOPLAM OUTPUT",
+                                  "EXEC kv_test_echo @SAYI=:SAYI,@TOPLAM=:TOPLAM OUTPUT,@METIN=:METIN"}) {
+            for (const auto& p : {degerler, ters}) {
+                const TProsedurSonuc s = t.db().prosedur(QString::fromLatin1(cagri), p);
+                QCOMPARE(s.rows.text(QStringLiteral("METIN")), QStringLiteral("a"));
+                QCOMPARE(s.rows.integer(QStringLiteral("SONRAKI")), 6);
+                QCOMPARE(s.output(QStringLiteral("TOPLAM")).toInt(), 10);
+                QVERIFY(!s.outputs.contains(QStringLiteral("ETIKET"))); // not asked for
+            }
+        }
+    }
+
+    void outputsMustBeMarkedInTheCall()
+    {
+        test::TTestVeritabani t;
+        izTablosu(t.db());
+        // Read back, but the text passes it as an input: the server would return nothing.
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata,
+                                 t.db().prosedur(QStringLiteral("EXEC kv_test_echo @METIN=:METIN,@TOPLAM=:TOPLAM"),
+                                                 {{QStringLiteral("METIN"), QStringLiteral("a")},
+                                                  {QStringLiteral("TOPLAM"), 0.0, true}}));
+        // OUTPUT on a parameter the procedure does not declare so.
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata,
+                                 t.db().prosedur(QStringLiteral("EXEC kv_test_echo @METIN=:METIN OUTPUT"),
+                                                 {{QStringLiteral("METIN"), QStringLiteral("a")}}));
+        QCOMPARE(sayi(t.db(), QStringLiteral("kv_test_iz")), 0);
+    }
+
+    // The SQL Server form of a call: named arguments bound in the batch's own order, OUTPUT
+    // values read back by the batch's last SELECT.
+    void sqlServerBatch()
+    {
+        const QString sql = QStringLiteral("EXEC dbo.ap_X @B=:B, @A=:a, @T=:T OUTPUT, @L='lit', @N=NULL");
+        const TParams degerler{{QStringLiteral("A"), 1}, {QStringLiteral("b"), QStringLiteral("x")},
+                               {QStringLiteral("t"), 0.0}};
+        const TSqlServerCagrisi c = TSqlServerMotoru::cagri(*TSqlDialect::execCagrisi(sql), &degerler, sql);
+        QCOMPARE(c.metin, QStringLiteral("DECLARE @kv_cikti1 float = ?;\n"
+                                         "EXEC [ap_X] @B = ?, @A = ?, @T = @kv_cikti1 OUTPUT, @L = ?, @N = ?;\n"
+                                         "SELECT @kv_cikti1 AS [T]"));
+        QCOMPARE(c.degerler, (QVariantList{0.0, QStringLiteral("x"), 1, QStringLiteral("lit"), QVariant()}));
+        QCOMPARE(c.ciktilar, QStringList{QStringLiteral("T")});
+
+        const QString yalin = QStringLiteral("EXEC ap_Y @A=:A");
+        QCOMPARE(TSqlServerMotoru::cagri(*TSqlDialect::execCagrisi(yalin), &degerler, yalin).metin,
+                 QStringLiteral("EXEC [ap_Y] @A = ?"));
+        const QString eksik = QStringLiteral("EXEC ap_Y @A=:YOK");
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, TSqlServerMotoru::cagri(*TSqlDialect::execCagrisi(eksik), &degerler, eksik));
+        const QString sirayla = QStringLiteral("EXEC ap_Y :T OUTPUT");
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata,
+                                 TSqlServerMotoru::cagri(*TSqlDialect::execCagrisi(sirayla), &degerler, sirayla));
     }
 
     void twoConnectionsWriteConcurrently()

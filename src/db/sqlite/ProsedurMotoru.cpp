@@ -1,6 +1,8 @@
 #include "db/sqlite/ProsedurMotoru.h"
 
 #include "db/SorguAraclari.h"
+#include "db/sqlite/GomuluMotor.h"
+#include "db/sqlite/SqlDialect.h"
 #include "db/sqlite/SqlTokenizer.h"
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
@@ -92,6 +94,68 @@ bool anaYazarMi(const QString& komut)
     return false;
 }
 
+// The statements of a procedure called from another one's body, its :parameters renamed to
+// the caller's. With a target, the callee's last SELECT fills temp.<target> instead of
+// giving rows.
+QStringList icCagri(const QString& cagiran, const TProsedurTanimi& t, const QString& execMetni, const QString& hedef)
+{
+    thread_local int derinlik = 0;
+    if (derinlik > 8)
+        throw TVeritabaniHata(QStringLiteral("Procedure %1 calls procedures too deeply.").arg(cagiran));
+    struct TDerinlik
+    {
+        TDerinlik() { ++derinlik; }
+        ~TDerinlik() { --derinlik; }
+    } d;
+    const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(execMetni);
+    const auto cagrilan = TProsedurMotoru::tanim(c->prosedur);
+    if (c->argumanlar.size() > cagrilan->parametreler.size())
+        throw TVeritabaniHata(
+            QStringLiteral("Procedure or function %1 has too many arguments specified.").arg(c->prosedur), execMetni);
+    QHash<QString, QString> adlar; // callee's upper-cased parameter -> caller's parameter
+    for (int i = 0; i < c->argumanlar.size(); ++i) {
+        const TExecArgumani& a = c->argumanlar.at(i);
+        const int sira = a.ad.isEmpty() ? i : cagrilan->sira(a.ad);
+        if (sira < 0)
+            throw TVeritabaniHata(QStringLiteral("@%1 is not a parameter for procedure %2.").arg(a.ad, c->prosedur),
+                                  execMetni);
+        if (a.parametre.isEmpty() || t.sira(a.parametre) < 0)
+            throw TVeritabaniHata(
+                QStringLiteral("Procedure %1 passes %2 something other than its own parameters.").arg(cagiran, c->prosedur),
+                execMetni);
+        adlar.insert(cagrilan->parametreler.at(sira).toUpper(), a.parametre);
+    }
+    int sonSatirlar = -1;
+    for (int k = 0; k < cagrilan->komutlar.size(); ++k) {
+        const TSqlTokenler tok = TSqlTokenizer::ayir(cagrilan->komutlar.at(k));
+        if (!tok.isEmpty() && (tok.first().kelimeMi(QLatin1String("SELECT")) || tok.first().kelimeMi(QLatin1String("WITH"))))
+            sonSatirlar = k;
+    }
+    if (!hedef.isEmpty() && sonSatirlar < 0)
+        throw TVeritabaniHata(QStringLiteral("Procedure %1 gives no rows for %2.").arg(c->prosedur, hedef), execMetni);
+    QStringList out;
+    if (!hedef.isEmpty())
+        out << QStringLiteral("DROP TABLE IF EXISTS temp.\"%1\"").arg(hedef);
+    for (int k = 0; k < cagrilan->komutlar.size(); ++k) {
+        TSqlTokenler tok = TSqlTokenizer::ayir(cagrilan->komutlar.at(k));
+        for (TSqlToken& p : tok) {
+            if (p.tur != TSqlToken::Parametre)
+                continue;
+            const QString yeni = adlar.value(p.parametreAdi().toUpper());
+            if (yeni.isEmpty())
+                throw TVeritabaniHata(QStringLiteral("Procedure %1 does not pass @%2 to %3.")
+                                          .arg(cagiran, p.parametreAdi(), c->prosedur),
+                                      execMetni);
+            p.metin = QLatin1Char(':') + yeni;
+        }
+        QString metin = TSqlTokenizer::yaz(tok).trimmed();
+        if (k == sonSatirlar && !hedef.isEmpty())
+            metin = QStringLiteral("CREATE TEMP TABLE \"%1\" AS ").arg(hedef) + metin;
+        out << metin;
+    }
+    return out;
+}
+
 } // namespace
 
 int TProsedurTanimi::sira(const QString& parametre) const
@@ -149,11 +213,7 @@ TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
                 t.ciktilar.insert(p.toUpper());
         }
     }
-    for (const QString& komut : TSqlTokenizer::komutlar(metin)) {
-        // Written back from tokens so that no comment reaches the driver's placeholder scan.
-        const QString temiz = TSqlTokenizer::yaz(TSqlTokenizer::ayir(komut)).trimmed();
-        if (temiz.isEmpty())
-            continue;
+    auto ekle = [&](const QString& temiz) {
         const QStringList kullanilan = TSqlTokenizer::parametreler(temiz);
         for (const QString& p : kullanilan)
             if (t.sira(p) < 0)
@@ -163,6 +223,34 @@ TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
         t.komutParametreleri << kullanilan;
         t.komutYazar << anaYazarMi(temiz);
         t.yazar = t.yazar || t.komutYazar.last();
+    };
+    for (const QString& komut : TSqlTokenizer::komutlar(metin)) {
+        const TSqlTokenler tok = TSqlTokenizer::ayir(komut);
+        if (tok.isEmpty())
+            continue;
+        // Another procedure's body run here with this call's values: "EXEC name @P = :X, ..."
+        // gives its rows; "CREATE TEMP TABLE t AS EXEC name ..." keeps them in temp.t.
+        const auto execMi = [](const TSqlToken& k) {
+            return k.kelimeMi(QLatin1String("EXEC")) || k.kelimeMi(QLatin1String("EXECUTE"));
+        };
+        int execBasi = -1;
+        QString hedef;
+        if (execMi(tok.first())) {
+            execBasi = 0;
+        } else if (tok.size() > 5 && tok.at(0).kelimeMi(QLatin1String("CREATE")) &&
+                   (tok.at(1).kelimeMi(QLatin1String("TEMP")) || tok.at(1).kelimeMi(QLatin1String("TEMPORARY"))) &&
+                   tok.at(2).kelimeMi(QLatin1String("TABLE")) && tok.at(4).kelimeMi(QLatin1String("AS")) &&
+                   execMi(tok.at(5))) {
+            execBasi = 5;
+            hedef = tok.at(3).ad();
+        }
+        if (execBasi < 0) {
+            // Written back from tokens so that no comment reaches the driver's placeholder scan.
+            ekle(TSqlTokenizer::yaz(tok).trimmed());
+            continue;
+        }
+        for (const QString& k : icCagri(ad, t, TSqlTokenizer::yaz(tok.mid(execBasi)), hedef))
+            ekle(k);
     }
     return t;
 }
@@ -189,17 +277,29 @@ std::shared_ptr<const TProsedurTanimi> TProsedurMotoru::tanim(const QString& ad)
 }
 
 TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedurTanimi& tanim,
-                                         const QHash<QString, QVariant>& degerler, bool islemIcinde)
+                                         const QHash<QString, QVariant>& degerler, const QSet<QString>& ciktilar,
+                                         bool islemIcinde)
 {
     calistirBasit(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
     calistirBasit(db, QStringLiteral("DELETE FROM temp.kv_cikti"));
 
-    // A body that writes takes the write lock at once outside a transaction, so that two
-    // terminals never meet in a lock upgrade; inside one, a savepoint undoes only the body.
+    // A body that writes takes the write lock at once outside a transaction; inside one, a
+    // savepoint undoes only the body.
+    const TIslemMetinleri& m = TGomuluMotor().islemMetinleri();
+    const QString kayit = QStringLiteral("kv_prosedur");
     const bool ayriIslem = !islemIcinde && tanim.yazar;
-    calistirBasit(db, ayriIslem ? QStringLiteral("BEGIN IMMEDIATE") : QStringLiteral("SAVEPOINT kv_prosedur"));
+    QStringList onay, geri;
+    if (ayriIslem) {
+        onay << m.onayla;
+        geri << m.geriAl;
+    } else {
+        for (const QString& s : m.kayitOnayla)
+            onay << s.arg(kayit);
+        for (const QString& s : m.kayitGeriAl)
+            geri << s.arg(kayit);
+    }
     TProsedurSonuc sonuc;
-    try {
+    kapsamda(db, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
             QSqlQuery q(db);
@@ -217,6 +317,8 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
             }
             sonuc.rows = satirlariOku(q, komut);
         }
+        if (ciktilar.isEmpty())
+            return;
         QSqlQuery q(db);
         if (!q.exec(QStringLiteral("SELECT ad, deger FROM temp.kv_cikti")))
             veritabaniHatasi(q, q.lastQuery());
@@ -226,28 +328,24 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
         q.finish();
         for (const QString& p : tanim.parametreler) {
             const QString anahtar = p.toUpper();
-            if (tanim.ciktilar.contains(anahtar))
+            if (ciktilar.contains(anahtar))
                 sonuc.outputs.insert(anahtar, yazilan.contains(anahtar) ? yazilan.value(anahtar) : degerler.value(anahtar));
         }
-    } catch (...) {
-        QSqlQuery q(db);
-        if (ayriIslem) {
-            q.exec(QStringLiteral("ROLLBACK"));
-        } else {
-            q.exec(QStringLiteral("ROLLBACK TO kv_prosedur"));
-            q.exec(QStringLiteral("RELEASE kv_prosedur"));
-        }
-        throw;
-    }
-    calistirBasit(db, ayriIslem ? QStringLiteral("COMMIT") : QStringLiteral("RELEASE kv_prosedur"));
+    });
     return sonuc;
 }
 
 void TProsedurMotoru::denetle(const QSqlDatabase& db, const TProsedurTanimi& tanim)
 {
     calistirBasit(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
-    calistirBasit(db, QStringLiteral("SAVEPOINT kv_denetim"));
-    try {
+    // The body's CREATE and DROP statements run so that later ones see their objects, and
+    // everything is undone at the end.
+    const TIslemMetinleri& m = TGomuluMotor().islemMetinleri();
+    const QString kayit = QStringLiteral("kv_denetim");
+    QStringList geri;
+    for (const QString& s : m.kayitGeriAl)
+        geri << s.arg(kayit);
+    kapsamda(db, m.kayit.arg(kayit), geri, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
             QSqlQuery q(db);
@@ -261,15 +359,7 @@ void TProsedurMotoru::denetle(const QSqlDatabase& db, const TProsedurTanimi& tan
             if (!q.exec())
                 govdeHatasi(tanim, q, komut);
         }
-    } catch (...) {
-        QSqlQuery q(db);
-        q.exec(QStringLiteral("ROLLBACK TO kv_denetim"));
-        q.exec(QStringLiteral("RELEASE kv_denetim"));
-        throw;
-    }
-    QSqlQuery q(db);
-    q.exec(QStringLiteral("ROLLBACK TO kv_denetim"));
-    q.exec(QStringLiteral("RELEASE kv_denetim"));
+    });
 }
 
 } // namespace kv

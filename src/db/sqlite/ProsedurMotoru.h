@@ -14,6 +14,8 @@ namespace kv {
 // ":/companydb/sqlite/procedures/<name>.sql":
 //   -- params: CARIKOD, TUMU, BRUTTUTAR OUTPUT
 //   <native SQLite statements separated by ';', parameters written :NAME>
+// A statement "EXEC other @P = :NAME, ..." runs the other procedure's body in its place, and
+// "CREATE TEMP TABLE t AS EXEC other ..." keeps that body's rows in temp.t.
 struct TProsedurTanimi
 {
     QString ad;
@@ -39,10 +41,12 @@ public:
 
     // Runs the body with values by upper-cased parameter name (missing ones are NULL) in one
     // savepoint, or, outside a transaction, in one write transaction when the body writes.
-    // The rows are those of the last statement that returned columns; every OUTPUT parameter
-    // reads back what the body wrote into temp.kv_cikti, else the value it was given.
+    // The rows are those of the last statement that returned columns; each OUTPUT parameter
+    // named in ciktilar (upper-cased) reads back what the body wrote into temp.kv_cikti, else
+    // the value it was given.
     static TProsedurSonuc calistir(const QSqlDatabase& db, const TProsedurTanimi& tanim,
-                                   const QHash<QString, QVariant>& degerler, bool islemIcinde);
+                                   const QHash<QString, QVariant>& degerler, const QSet<QString>& ciktilar,
+                                   bool islemIcinde);
 
     // Prepares every statement of the body against the database without changing it: the
     // body's CREATE and DROP statements run (so later statements see their objects) inside
