@@ -72,12 +72,32 @@ QString sepetSil() { return QStringLiteral("DELETE FROM tb_sepet where INCKEYNO=
 QString siparisKaydet()
 {
     return sqlSatirlar({
-        "EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,",
-        ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU",
+        "EXEC ap_SiparisKaydetDepo @CARIKOD=:CARIKOD,@PLASIYERMI=:PLASIYERMI,@PLASIYERKODU=:PLASIYERKODU,",
+        "@TERMINALNO=:TERMINALNO,@TUMU=:TUMU,@SIPARISNOT=:SIPARISNOT,@SEVKTIPI=:SEVKTIPI,@SEVKFIRMA=:SEVKFIRMA,",
+        "@GONDERENID=:GONDERENID,@NAKLIYE=:NAKLIYE,@SUBEKODU=:SUBEKODU,@DEPOKODU=:DEPOKODU",
     });
 }
 
-QString vadeKontrol() { return QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"); }
+QString vadeKontrol() { return QStringLiteral("EXEC ap_VadeKontrolSistemi @CARIKOD=:CARIKOD,@VADE=:VADE"); }
+
+QString apSepet()
+{
+    return sqlSatirlar({
+        "EXEC ap_Sepet @CARIKOD=:CARIKOD,@PLASIYERMI=:PLASIYERMI,@PLASIYERKODU=:PLASIYERKODU,@TERMINALNO=:TERMINALNO,",
+        "@TUMU=:TUMU,@BRUTTUTAR=:BRUTTUTAR OUTPUT,@SATIRISK=:SATIRISK OUTPUT,@TOPLAMISK=:TOPLAMISK OUTPUT,",
+        "@KDV=:KDV OUTPUT",
+    });
+}
+
+QString apOdemeIstekKaydet()
+{
+    return sqlSatirlar({
+        "EXEC ap_OdemeIstekKaydet @CARIKOD=:CARIKOD,@PLASIYERMI=:PLASIYERMI,@PLASIYERKODU=:PLASIYERKODU,",
+        "@TERMINALNO=:TERMINALNO,@TUMU=:TUMU,@SIPARISNOT=:SIPARISNOT,@SEVKTIPI=:SEVKTIPI,@SEVKFIRMA=:SEVKFIRMA,",
+        "@GONDERENID=:GONDERENID,@NAKLIYE=:NAKLIYE,@SUBEKODU=:SUBEKODU,@DEPOKODU=:DEPOKODU,@TUTAR=:TUTAR,",
+        "@ODEMENO=:ODEMENO OUTPUT",
+    });
+}
 
 QString sevkTipleri()
 {
@@ -137,13 +157,9 @@ TSqlMetinleri metinler()
         {QStringLiteral("sepet onay kullanici"), sepetOnayTumu(true)},
         {QStringLiteral("sepet log"), sepetLog()},
         {QStringLiteral("sepet sil"), sepetSil()},
-        {QStringLiteral("ap_Sepet"),
-         QStringLiteral("EXEC ap_Sepet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:BRUTTUTAR,:SATIRISK,"
-                        ":TOPLAMISK,:KDV")},
+        {QStringLiteral("ap_Sepet"), apSepet()},
         {QStringLiteral("siparis kaydet"), siparisKaydet()},
-        {QStringLiteral("ap_OdemeIstekKaydet"),
-         QStringLiteral("EXEC ap_OdemeIstekKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"
-                        ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU,:TUTAR,:ODEMENO")},
+        {QStringLiteral("ap_OdemeIstekKaydet"), apOdemeIstekKaydet()},
         {QStringLiteral("vade kontrol"), vadeKontrol()},
         {QStringLiteral("sevk tipleri"), sevkTipleri()},
         {QStringLiteral("teklif insert"), teklifInsert()},

@@ -21,8 +21,8 @@ QString sepetLog();
 QString sepetSil();
 
 // Basket reload, order and payment procedures.
-inline constexpr const char* apSepet = "ap_Sepet";
-inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
+QString apSepet();            // with the four totals as OUTPUT
+QString apOdemeIstekKaydet(); // with the request number as OUTPUT
 QString siparisKaydet();
 QString vadeKontrol();
 QString sevkTipleri();

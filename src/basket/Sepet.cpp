@@ -20,7 +20,7 @@ TSepet::TSepet(TSirketBaglanti& db, const TProgramUser& kullanici) : m_db(db), m
 
 void TSepet::yukle()
 {
-    const TProsedurSonuc sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apSepet),
+    const TProsedurSonuc sonuc = m_db.prosedur(BasketSql::apSepet(),
                                                {
                                                    {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
                                                    {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},

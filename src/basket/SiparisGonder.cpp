@@ -117,7 +117,7 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
         istek.push_back({QStringLiteral("TUTAR"), tutar});
         istek.push_back({QStringLiteral("ODEMENO"), 0, true});
         TProsedurSonuc sonuc;
-        m_db.islem([&] { sonuc = m_db.prosedur(QString::fromLatin1(BasketSql::apOdemeIstekKaydet), istek); });
+        m_db.islem([&] { sonuc = m_db.prosedur(BasketSql::apOdemeIstekKaydet(), istek); });
         m_sonOdemeNo = sonuc.output(QStringLiteral("ODEMENO")).toInt();
         MesajGoster(m_ayarlar.PosYonlendirmeMesaji, mtOlumlu);
         odeme.siparisOdemesiAc(QUrl(m_ayarlar.SanalPosUrl + QStringLiteral("/Home/IndexNewLite?SiparisOnNo=") +

@@ -7,8 +7,10 @@ namespace kv::katalogsql {
 QString aramaExec(const QString& prosedur)
 {
     return QStringLiteral("EXEC ") + prosedur +
-           QStringLiteral(" :METIN,:MARKA,:CARIKOD,:ANAGRUP,:ALTGRUP1,:ALTGRUP2,:ARACMARKA,:ARACMODEL,"
-                          ":MUADIL,:TAMAMLAYICI,:STOKDURUM,:KMP,:YENI,:LD,:ISPLASIYER");
+           QStringLiteral(" @METIN=:METIN,@MARKA=:MARKA,@CARIKOD=:CARIKOD,@ANAGRUP=:ANAGRUP,@ALTGRUP1=:ALTGRUP1,"
+                          "@ALTGRUP2=:ALTGRUP2,@ARACMARKA=:ARACMARKA,@ARACMODEL=:ARACMODEL,@MUADIL=:MUADIL,"
+                          "@TAMAMLAYICI=:TAMAMLAYICI,@STOKDURUM=:STOKDURUM,@KMP=:KMP,@YENI=:YENI,@LD=:LD,"
+                          "@ISPLASIYER=:ISPLASIYER");
 }
 
 const char* const aramaLog =

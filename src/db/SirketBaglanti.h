@@ -122,7 +122,7 @@ public:
 
     // Parameters are bound by name without regard to case; a parameter of the text without a
     // value raises TVeritabaniHata, values not named in the text are ignored.
-    // Opens rows ("select ..." or "EXEC name :p,..." returning rows).
+    // Opens rows ("select ..." or "EXEC name @P = :p, ..." returning rows).
     TSonuc sorgu(const QString& sql, const TParams& params = {});
     // Executes a statement that returns no rows; the number of rows it changed.
     int calistir(const QString& sql, const TParams& params = {});

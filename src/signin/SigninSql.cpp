@@ -23,7 +23,8 @@ QString plasyerBilgiGetir() { return QStringLiteral("SELECT * FROM TB_PLSKAYIT W
 
 QString loginKontrol()
 {
-    return QStringLiteral("EXEC ap_LoginKontrol :GIRISKODU,:PASS,:TERMINALNO,:ISPLASIYER,:ISKONTROL");
+    return QStringLiteral("EXEC ap_LoginKontrol @GIRISKODU=:GIRISKODU,@PASS=:PASS,@TERMINALNO=:TERMINALNO,"
+                          "@ISPLASIYER=:ISPLASIYER,@ISKONTROL=:ISKONTROL");
 }
 
 QString plasiyerSifreDegistir()

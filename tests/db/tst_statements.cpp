@@ -8,6 +8,7 @@
 #include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
 #include "basket/BasketSql.h"
+#include "db/SqlServerMotoru.h"
 
 #include <QtTest>
 
@@ -40,6 +41,27 @@ private slots:
                 QFAIL(qPrintable(m.ad + QStringLiteral(": ") + e.message()));
             }
         }
+    }
+
+    // Procedure calls pass every argument by name, so that the order of a call's text can
+    // never hand a value to the wrong parameter; their SQL Server batch can be built.
+    void procedureCallsNameTheirArguments()
+    {
+        int cagrilar = 0;
+        for (const TSqlMetni& m : tumMetinler()) {
+            const std::optional<TExecCagrisi> c = TSqlDialect::execCagrisi(m.sql);
+            if (!c)
+                continue;
+            ++cagrilar;
+            for (const TExecArgumani& a : c->argumanlar)
+                QVERIFY2(!a.ad.isEmpty(), qPrintable(m.ad + QStringLiteral(": an argument passed by position")));
+            try {
+                TSqlServerMotoru::cagri(*c, nullptr, m.sql);
+            } catch (const TVeritabaniHata& e) {
+                QFAIL(qPrintable(m.ad + QStringLiteral(": ") + e.message()));
+            }
+        }
+        QVERIFY(cagrilar > 0);
     }
 };
 
