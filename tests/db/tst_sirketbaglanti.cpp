@@ -1,5 +1,6 @@
 #include "TestSupport.h"
 #include "db/SqlServerMotoru.h"
+#include "db/sqlite/ProsedurMotoru.h"
 
 #include <QtTest>
 #include <atomic>
@@ -223,6 +224,29 @@ private slots:
                                  t.db().prosedur(QStringLiteral("EXEC kv_test_echo @METIN=:METIN OUTPUT"),
                                                  {{QStringLiteral("METIN"), QStringLiteral("a")}}));
         QCOMPARE(sayi(t.db(), QStringLiteral("kv_test_iz")), 0);
+    }
+
+    // A body that runs another procedure's body with its own values, keeping its rows.
+    void bodyCallsAnotherProcedure()
+    {
+        test::TTestVeritabani t;
+        izTablosu(t.db());
+        const QString basi = QStringLiteral("-- params: A, B\nCREATE TEMP TABLE kv_t AS EXEC kv_test_echo ");
+        const TProsedurTanimi tanim = TProsedurMotoru::coz(
+            QStringLiteral("kv_x"), basi + QStringLiteral("@SAYI = :B, @METIN = :A, @TARIH = :A;\n"
+                                                          "SELECT METIN || '/' || SONRAKI AS SONUC FROM temp.kv_t"));
+        QVERIFY(tanim.yazar); // the callee's insert counts as the caller's
+        const TProsedurSonuc s = TProsedurMotoru::calistir(
+            t.db().database(), tanim, {{QStringLiteral("A"), QStringLiteral("q")}, {QStringLiteral("B"), 2}}, {}, false);
+        QCOMPARE(s.rows.text(QStringLiteral("SONUC")), QStringLiteral("q/3"));
+        QCOMPARE(sayi(t.db(), QStringLiteral("kv_test_iz")), 1);
+
+        for (const char* hatali : {"@METIN = 'sabit', @SAYI = :B, @TARIH = :A", // only the caller's parameters
+                                   "@YOK = :A, @SAYI = :B, @TARIH = :A",        // unknown in the callee
+                                   "@METIN = :Z, @SAYI = :B, @TARIH = :A",      // unknown in the caller
+                                   "@METIN = :A, @SAYI = :B"})                  // the callee uses :TARIH
+            QVERIFY_THROWS_EXCEPTION(TVeritabaniHata,
+                                     TProsedurMotoru::coz(QStringLiteral("kv_x"), basi + QString::fromLatin1(hatali)));
     }
 
     // The SQL Server form of a call: named arguments bound in the batch's own order, OUTPUT
