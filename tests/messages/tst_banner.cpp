@@ -168,6 +168,31 @@ private slots:
         QCOMPARE(h.ekran(), ekran);
     }
 
+    // Representatives' keys go to the second column and are not listed for a dealer; an action
+    // without a caption of its own takes its known caption.
+    void kisayolListesi()
+    {
+        const QList<TKayitliKisayol> kayitli{
+            {QStringLiteral("ackHizliArama"), QStringLiteral("&Hızlı Arama"), QKeySequence(Qt::CTRL | Qt::Key_F)},
+            {QStringLiteral("ackSepetSecim"), QString(), QKeySequence(Qt::CTRL | Qt::Key_M)},
+            {QStringLiteral("actMusteriBilgileri"), QStringLiteral("Müşteri Bilgileri"), QKeySequence(Qt::CTRL | Qt::Key_X)},
+            {QStringLiteral("actKopyala"), QStringLiteral("Kopyala"), QKeySequence()},
+            {QStringLiteral("ackCariSecim"), QStringLiteral("Cari Seçimi"), QKeySequence(Qt::CTRL | Qt::Key_1)},
+            {QStringLiteral("actYeni"), QString(), QKeySequence(Qt::Key_F5)},
+        };
+        const TKisayolListesi bayi = kv::kisayolListesi(kayitli, false);
+        QCOMPARE(bayi.genel.size(), 3);
+        QCOMPARE(bayi.genel.at(0).anlam, QStringLiteral("Hızlı Arama"));
+        QCOMPARE(bayi.genel.at(1).tus, QStringLiteral("Ctrl + X"));
+        QCOMPARE(bayi.genel.at(2).anlam, QStringLiteral("actYeni"));
+        QVERIFY(bayi.plasiyer.isEmpty());
+        const TKisayolListesi plasiyer = kv::kisayolListesi(kayitli, true);
+        QCOMPARE(plasiyer.genel.size(), 3);
+        QCOMPARE(plasiyer.plasiyer.size(), 2);
+        QCOMPARE(plasiyer.plasiyer.at(0).anlam, QStringLiteral("Plasiyer Açık Sepet Rehberi"));
+        QCOMPARE(plasiyer.plasiyer.at(1).anlam, QStringLiteral("Müşteri Değiştirme Rehberi"));
+    }
+
     void tusMetni()
     {
         QCOMPARE(kv::tusMetni(QKeySequence(Qt::CTRL | Qt::Key_F)), QStringLiteral("Ctrl + F"));
