@@ -10,7 +10,8 @@ TKayanYazi::TKayanYazi(QWidget* parent) : QWidget(parent)
     m_adim.setObjectName(QStringLiteral("tmrKayanYazi"));
     connect(&m_adim, &QTimer::timeout, this, [this] {
         const int genislik = fontMetrics().horizontalAdvance(m_metin);
-        if (--m_x < -genislik)
+        m_x -= 2;
+        if (m_x < -genislik)
             m_x = width();
         update();
     });

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-// The scrolling strip: one text moving from right to left, one pixel per step.
+// The scrolling strip: one text moving from right to left, two pixels per step.
 class TKayanYazi : public QWidget
 {
     Q_OBJECT
