@@ -9,6 +9,7 @@
 #include "db/SqlMetni.h"
 #include "basket/BasketSql.h"
 #include "db/SqlServerMotoru.h"
+#include "messages/MesajSql.h"
 
 #include <QtTest>
 
@@ -23,6 +24,7 @@ TSqlMetinleri tumMetinler()
     out += RehberMetinleri();
     out += katalogsql::metinler();
     out += BasketSql::metinler();
+    out += MesajSql::metinler();
     return out;
 }
 } // namespace
