@@ -65,6 +65,23 @@ TSiparisTakip::TKilitSonucu TSiparisTakip::kilitAc(const QString& siparisNo, con
     return TKilitSonucu::DurumDegisti;
 }
 
+QList<TSiparisTakip::TTekrarSatiri> TSiparisTakip::tekrarSiparis(
+    const QString& cariKodu, int siparisNo, const std::function<QString(const QString&, double)>& ekle)
+{
+    const TSonuc r = m_db.sorgu(SiparisSql::tekrarSiparisSatirlari(),
+                                {{QStringLiteral("siparis_no"), siparisNo}, {QStringLiteral("cari_kodu"), cariKodu}});
+    QList<TTekrarSatiri> out;
+    for (int i = 0; i < r.rowCount(); ++i) {
+        TTekrarSatiri s;
+        s.stokKodu = r.text(i, QStringLiteral("stok_kodu"));
+        s.stokAdi = r.text(i, QStringLiteral("stok_adi"));
+        s.miktar = r.real(i, QStringLiteral("miktar"));
+        s.neden = ekle(s.stokKodu, s.miktar);
+        out << s;
+    }
+    return out;
+}
+
 std::optional<TUyariKarari> uyariKarari(bool listeyeBakiliyor, const TSonuc& liste, bool ses, bool mesaj)
 {
     if (listeyeBakiliyor || liste.isEmpty())

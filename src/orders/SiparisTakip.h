@@ -3,7 +3,9 @@
 #include "db/SirketBaglanti.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 namespace kv {
@@ -40,6 +42,18 @@ public:
                          const QString& kullanici);
     // Unlocks only with the password given when locking, checked by the statement.
     TKilitSonucu kilitAc(const QString& siparisNo, const QString& sifre);
+
+    // "Tekrar Sipariş Ver": every line of one of the customer's orders offered to the basket
+    // through ekle (empty answer: added, else the reason it was refused).
+    struct TTekrarSatiri
+    {
+        QString stokKodu, stokAdi;
+        double miktar = 0;
+        QString neden;
+        bool eklendi() const { return neden.isEmpty(); }
+    };
+    QList<TTekrarSatiri> tekrarSiparis(const QString& cariKodu, int siparisNo,
+                                       const std::function<QString(const QString& stokKodu, double miktar)>& ekle);
 
 private:
     TSirketBaglanti& m_db;
