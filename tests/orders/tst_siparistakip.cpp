@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "core/ProgramUser.h"
 #include "core/SifreOzet.h"
+#include "basket/SessizEkleme.h"
 #include "orders/BakiyeIslemleri.h"
 #include "orders/SiparisDetay.h"
 #include "orders/SiparisTakip.h"
@@ -268,6 +269,49 @@ private slots:
                                   sonuc.text(r, QStringLiteral("Cevap")) == QLatin1String("Bu fiyata olmaz"));
         QVERIFY(bulundu);
         QCOMPARE(sayi(t.db(), QStringLiteral("select count(*) from tb_teklif where key_no=:k and durumu='K'"), {{QStringLiteral("k"), a.keyNo}}), 1);
+    }
+
+    void reorderThroughTheBasketRules()
+    {
+        test::TTestVeritabani t(200);
+        TProgramUser u;
+        u.CariKodu = kBayi;
+        u.KullaniciKodu = kBayi;
+        u.TerninalNo = 1;
+        u.KosulKodu = t.db().sorgu(QStringLiteral("select kosul_kodu from tb_carisabit where cari_kod=:c"), {{QStringLiteral("c"), kBayi}})
+                          .text(QStringLiteral("kosul_kodu"));
+        // A past order: a line fine as it was, one now below the minimum of 4 (KRK.100006),
+        // one of a price 0 (EGC.100008) and one of a product no longer in the list.
+        const int no = sayi(t.db(), QStringLiteral("select max(siparis_no)+1 from tb_siparis"));
+        t.db().calistir(QStringLiteral("insert into tb_siparis (siparis_no,cari_kodu,onaylanmis) values (:n,:c,'E')"),
+                        {{QStringLiteral("n"), no}, {QStringLiteral("c"), kBayi}});
+        const struct { const char* kod; double miktar; } satirlar[] = {
+            {"ATF.100004", 2}, {"KRK.100006", 2}, {"EGC.100008", 1}, {"ESKI.000001", 3}};
+        for (const auto& x : satirlar)
+            t.db().calistir(QStringLiteral("insert into tb_siparisdetay (siparis_no,cari_kodu,stok_kodu,miktar) values (:n,:c,:s,:m)"),
+                            {{QStringLiteral("n"), no}, {QStringLiteral("c"), kBayi}, {QStringLiteral("s"), QLatin1String(x.kod)},
+                             {QStringLiteral("m"), x.miktar}});
+        TSiparisTakip takip(t.db());
+        const auto ekle = [&](const QString& kod, double miktar) { return sepeteSessizEkle(t.db(), u, kod, miktar); };
+        auto sonuc = takip.tekrarSiparis(kBayi, no, ekle);
+        QCOMPARE(sonuc.size(), 4);
+        QVERIFY2(sonuc.at(0).eklendi(), qPrintable(sonuc.at(0).neden));
+        QVERIFY(sonuc.at(1).neden.startsWith(QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda")));
+        QCOMPARE(sonuc.at(2).neden, QStringLiteral("Fiyatı Sıfır olan ürün sipariş geçilemez..."));
+        QCOMPARE(sonuc.at(3).neden, QStringLiteral("Ürün listenizde bulunmuyor."));
+        const QString say = QStringLiteral("select count(*) from tb_sepet where cari_kodu=:c");
+        QCOMPARE(sayi(t.db(), say, {{QStringLiteral("c"), kBayi}}), 1);
+        // Repeated at once: nothing twice.
+        sonuc = takip.tekrarSiparis(kBayi, no, ekle);
+        QCOMPARE(sonuc.at(0).neden, QStringLiteral("Ürün sepette zaten var."));
+        QCOMPARE(sayi(t.db(), say, {{QStringLiteral("c"), kBayi}}), 1);
+        // A blocked account gets nothing at all.
+        u.Durumu = QStringLiteral("C");
+        t.db().calistir(QStringLiteral("delete from tb_sepet where cari_kodu=:c"), {{QStringLiteral("c"), kBayi}});
+        for (const auto& x : takip.tekrarSiparis(kBayi, no, ekle))
+            QVERIFY(!x.eklendi());
+        // Another customer's order number gives nothing.
+        QVERIFY(takip.tekrarSiparis(QStringLiteral("120.02.001"), no, ekle).isEmpty());
     }
 
     void balanceRequestsAllOrNothing()
