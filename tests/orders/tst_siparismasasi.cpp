@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -60,6 +61,23 @@ struct TKayitliUyari : IMasaustuUyariServisi
     }
 };
 
+struct TKayitliAktarim : IGridAktarimServisi
+{
+    QStringList adlar;
+    QList<QStringList> basliklar;
+    QList<int> satirlar;
+    void excelAktar(const QAbstractItemModel& m, const QString& ad, const QList<int>& kolonlar) override
+    {
+        adlar << ad;
+        QStringList b;
+        for (int c = 0; c < m.columnCount(); ++c)
+            if (kolonlar.isEmpty() || kolonlar.contains(c))
+                b << m.headerData(c, Qt::Horizontal).toString();
+        basliklar << b;
+        satirlar << m.rowCount();
+    }
+};
+
 // Runs f on the next modal window with that objectName, once, as soon as it shows.
 void modalda(const char* ad, std::function<void(QWidget*)> f)
 {
@@ -92,13 +110,13 @@ struct TTerminal
     std::unique_ptr<TDataListeModul> veri;
     std::unique_ptr<TfrmListeMain> w;
 
-    TTerminal(const QString& dbDosyasi, bool plasiyer, const QString& ad)
+    TTerminal(const QString& dbDosyasi, bool plasiyer, const QString& ad, const QString& ekAyar = {})
     {
         QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
         if (!ini.open(QIODevice::WriteOnly))
             qFatal("ini");
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=%2\r\n")
-                      .arg(dbDosyasi, plasiyer ? QStringLiteral("Plasiyer") : QStringLiteral("Bayi"))
+        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=%2\r\n%3\r\n")
+                      .arg(dbDosyasi, plasiyer ? QStringLiteral("Plasiyer") : QStringLiteral("Bayi"), ekAyar)
                       .toUtf8());
         ini.close();
         oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
@@ -343,6 +361,65 @@ private slots:
         QCOMPARE(teklifler->model()->rowCount(), once - 1);
         QCOMPARE(t.db().sorgu(QStringLiteral("select count(*) as n from tb_sepet where cari_kodu=:c and cep_isk>0"),
                               {{QStringLiteral("c"), cari}}).integer(QStringLiteral("n")), 1);
+    }
+
+    void exportsOfTheDesk()
+    {
+        test::TScriptedNotices n;
+        test::TTestVeritabani t(300);
+        TTerminal destek(t.dosya(), true, QStringLiteral("destek3"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        TKayitliAktarim aktarim;
+        destek.oturum->servisler().aktarim = &aktarim;
+        // The waiting orders line by line, every column of the result.
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QPushButton>(destek.w.get(), "btnAktar")->click();
+        QCOMPARE(aktarim.adlar.value(0), QStringLiteral("BekleyenSiparisler"));
+        QVERIFY(aktarim.basliklar.value(0).contains(QStringLiteral("STOK_KODU")));
+        QCOMPARE(aktarim.satirlar.value(0), t.db().sorgu(QStringLiteral("select count(*) as n from tb_siparisdetay d join tb_siparis h "
+                                                                          "on h.siparis_no=d.siparis_no where h.onaylanmis='H'")).integer(QStringLiteral("n")));
+        // The search grid's and the basket's "Excel'e Aktar" reach the same export for the desk.
+        bul<QAction>(destek.w.get(), "mnItemArama_Excel")->trigger();
+        QCOMPARE(aktarim.adlar.value(1), QStringLiteral("Arama"));
+        auto* sepetExcel = bul<QAction>(destek.w.get(), "ExcelAktar1");
+        destek.w->sayfaGoster(QStringLiteral("tabSepet"));
+        QVERIFY(sepetExcel->isVisible());
+        sepetExcel->trigger();
+        QCOMPARE(aktarim.adlar.value(2), QStringLiteral("Sepet"));
+    }
+
+    void balanceRequestsOfTheDealer()
+    {
+        test::TScriptedNotices n;
+        n.defaultAnswer = true;
+        test::TTestVeritabani t(300);
+        TTerminal bayi(t.dosya(), false, QStringLiteral("bayi2"), QStringLiteral("SiparisIslemleri=True"));
+        bayi.girisYap(kBayi);
+        bayi.w->sayfaGoster(QStringLiteral("tabSiparis"));
+        bul<QTabWidget>(bayi.w.get(), "pcSiparis")->setCurrentWidget(bul(bayi.w.get(), "tsSiparisBakiye"));
+        TListeSayfasi* bakiye = bayi.liste("grdSiparisBakiye");
+        QVERIFY(bakiye->model()->rowCount() >= 3);
+        QVERIFY(bul<QPushButton>(bayi.w.get(), "btnSiparisIslemleri")->isVisible());
+        const QString say = QStringLiteral("select count(*) as n from tb_siparisbakiyeislem where cari_kod=:c");
+        const int once = t.db().sorgu(say, {{QStringLiteral("c"), kBayi}}).integer(QStringLiteral("n"));
+        QStringList beklenen;
+        modalda("TfrmSiparisBakiyeIslem", [&](QWidget* d) {
+            bul<QPushButton>(d, "btnKaydet")->click(); // nothing chosen
+            QCOMPARE(n.lastText(), QStringLiteral("En az bir sipariş için işlem seçmelisiniz..."));
+            auto* g = bul<QTableWidget>(d, "grdBakiyeIslem");
+            bul<QComboBox>(d, "cmbIslem0")->setCurrentIndex(2); // Sevk Et
+            bul<QComboBox>(d, "cmbIslem2")->setCurrentIndex(1); // İptal Et
+            beklenen << g->item(0, 2)->text() + QStringLiteral("/SEVK") << g->item(2, 2)->text() + QStringLiteral("/IPTAL");
+            bul<QPushButton>(d, "btnKaydet")->click();
+        });
+        bul<QPushButton>(bayi.w.get(), "btnSiparisIslemleri")->click();
+        QCOMPARE(t.db().sorgu(say, {{QStringLiteral("c"), kBayi}}).integer(QStringLiteral("n")), once + 2);
+        const TSonuc yeni = t.db().sorgu(QStringLiteral("select stok_kodu,islem,durum from tb_siparisbakiyeislem where cari_kod=:c "
+                                                        "order by inc_key_no desc limit 2"), {{QStringLiteral("c"), kBayi}});
+        QCOMPARE(QStringList({yeni.text(1, QStringLiteral("stok_kodu")) + QStringLiteral("/") + yeni.text(1, QStringLiteral("islem")),
+                              yeni.text(0, QStringLiteral("stok_kodu")) + QStringLiteral("/") + yeni.text(0, QStringLiteral("islem"))}),
+                 beklenen);
+        QCOMPARE(yeni.text(0, QStringLiteral("durum")), QStringLiteral("A"));
     }
 
     void controlSheetToPdf()
