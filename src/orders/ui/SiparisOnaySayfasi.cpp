@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPainter>
+#include <QStyledItemDelegate>
 #include <QPushButton>
 #include <QSoundEffect>
 #include <QTableView>
@@ -52,11 +54,36 @@ TSonuc gosterimli(const TSonuc& s)
         x << (sevk == QLatin1String("N")   ? QObject::tr("NORMAL SEVK")
               : sevk == QLatin1String("A") ? QObject::tr("ACİL SEVK")
                                            : sevk);
-        x << (s.text(r, QStringLiteral("kilitli")) == QLatin1String("E") ? QStringLiteral("🔒") : QString());
+        x << QString(); // drawn as a lock by TKilitResmi
         satirlar << x;
     }
     return TSonuc(kolonlar, satirlar);
 }
+
+// The lock column: a small padlock for a locked order, nothing otherwise.
+class TKilitResmi : public QStyledItemDelegate
+{
+public:
+    TKilitResmi(const TListeModel* model, QObject* parent) : QStyledItemDelegate(parent), m_model(model) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        QStyledItemDelegate::paint(p, o, i);
+        if (m_model->metin(i.row(), QStringLiteral("kilitli")) != QLatin1String("E"))
+            return;
+        const int b = qMin(o.rect.height(), o.rect.width()) - 6;
+        const QRectF govde(o.rect.center().x() - b / 2.0, o.rect.center().y() - b / 2.0 + b * 0.35, b, b * 0.6);
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QPen(QColor(120, 90, 0), 1.6));
+        p->drawArc(QRectF(govde.left() + b * 0.2, govde.top() - b * 0.4, b * 0.6, b * 0.8), 0, 180 * 16);
+        p->fillRect(govde, QColor(218, 165, 32));
+        p->drawRect(govde);
+        p->restore();
+    }
+
+private:
+    const TListeModel* m_model;
+};
 
 const QString kSes = QStringLiteral("SiparisOnay/Ses");
 const QString kMesaj = QStringLiteral("SiparisOnay/Mesaj");
@@ -100,6 +127,9 @@ TSiparisOnaySayfasi::TSiparisOnaySayfasi(IKabuk& kabuk, QWidget* parent)
     m_liste->setYerlesim(&kabuk.yerlesim());
     connect(m_liste, &TListeSayfasi::satirSecildi, this, &TSiparisOnaySayfasi::SiparisAc);
     m_liste->grid()->viewport()->installEventFilter(this);
+    for (int c = 0; c < m_liste->model()->kolonlar().size(); ++c)
+        if (m_liste->model()->kolonlar().at(c).alan == QLatin1String("KILIT_METIN"))
+            m_liste->grid()->setItemDelegateForColumn(c, new TKilitResmi(m_liste->model(), m_liste));
     d->addWidget(m_liste, 1);
 }
 
