@@ -52,6 +52,12 @@ TSiparisTakip::TKilitSonucu TSiparisTakip::kilitle(const QString& siparisNo, con
     return n > 0 ? TKilitSonucu::Tamam : TKilitSonucu::DurumDegisti;
 }
 
+bool TSiparisTakip::kilitliMi(const QString& siparisNo)
+{
+    const TSonuc d = m_db.sorgu(SiparisSql::kilitDurumu(), {{QStringLiteral("siparis_no"), siparisNo}});
+    return !d.isEmpty() && d.text(QStringLiteral("kilitli")) == QLatin1String("E");
+}
+
 TSiparisTakip::TKilitSonucu TSiparisTakip::kilitAc(const QString& siparisNo, const QString& sifre)
 {
     const int n = m_db.calistir(SiparisSql::kilitAc(),
@@ -59,10 +65,7 @@ TSiparisTakip::TKilitSonucu TSiparisTakip::kilitAc(const QString& siparisNo, con
     if (n > 0)
         return TKilitSonucu::Tamam;
     // Nothing changed: a wrong password, or another desk unlocked it meanwhile.
-    const TSonuc d = m_db.sorgu(SiparisSql::kilitDurumu(), {{QStringLiteral("siparis_no"), siparisNo}});
-    if (!d.isEmpty() && d.text(QStringLiteral("kilitli")) == QLatin1String("E"))
-        return TKilitSonucu::SifreHatali;
-    return TKilitSonucu::DurumDegisti;
+    return kilitliMi(siparisNo) ? TKilitSonucu::SifreHatali : TKilitSonucu::DurumDegisti;
 }
 
 QList<TSiparisTakip::TTekrarSatiri> TSiparisTakip::tekrarSiparis(

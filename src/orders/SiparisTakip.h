@@ -40,6 +40,9 @@ public:
     // Locks only an order that is not locked; the password is stored as its digest.
     TKilitSonucu kilitle(const QString& siparisNo, const QString& sifre, const QString& aciklama,
                          const QString& kullanici);
+    // The order's lock as the server holds it now (another desk may have locked it since the
+    // list was read).
+    bool kilitliMi(const QString& siparisNo);
     // Unlocks only with the password given when locking, checked by the statement.
     TKilitSonucu kilitAc(const QString& siparisNo, const QString& sifre);
 

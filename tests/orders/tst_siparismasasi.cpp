@@ -255,6 +255,14 @@ private slots:
         QVERIFY(acildi);
         QVERIFY(n.questions.contains(QStringLiteral("Satır silinecek eminmisiniz...")));
 
+        // Locked by another desk after the list was read: this desk cannot open it.
+        onay->setCariSatir(satirBul(onay, no));
+        t.db().calistir(QStringLiteral("update tb_siparis set kilitli='E' where siparis_no=:n"), {{QStringLiteral("n"), no}});
+        bul<QPushButton>(destek.w.get(), "btnSiparisAc")->click();
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Kilitlenmiş işlem yapamazsınız..."));
+        t.db().calistir(QStringLiteral("update tb_siparis set kilitli='H' where siparis_no=:n"), {{QStringLiteral("n"), no}});
+        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
+
         // Again, and close it with the answer.
         onay->setCariSatir(satirBul(onay, no));
         modalda("TFrmSiparisDetay", [&](QWidget* d) {

@@ -205,12 +205,19 @@ void TSiparisOnaySayfasi::SiparisAc()
     const int r = m_liste->cariSatir();
     if (r < 0 || m_liste->model()->rowCount() == 0)
         return;
+    const QString no = m_liste->model()->metin(r, QStringLiteral("siparis_no"));
     if (m_liste->model()->metin(r, QStringLiteral("kilitli")) != QLatin1String("H")) {
         MesajGoster(tr("Sipariş Kilitlenmiş işlem yapamazsınız..."), mtDikkat);
         return;
     }
+    // Locked by another desk since the list was read: refused as well, and the list follows.
+    if (m_takip.kilitliMi(no)) {
+        MesajGoster(tr("Sipariş Kilitlenmiş işlem yapamazsınız..."), mtDikkat);
+        yenile();
+        return;
+    }
     if (detayGoster)
-        detayGoster(m_liste->model()->deger(r, QStringLiteral("siparis_no")).toInt());
+        detayGoster(no.toInt());
     yenile();
 }
 
