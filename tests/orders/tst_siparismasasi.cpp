@@ -452,6 +452,26 @@ private slots:
         QVERIFY(metin.contains(QStringLiteral("ANLAŞMALI KARGO")));
         QVERIFY(metin.contains(QStringLiteral("09:30:15")));
         QVERIFY(metin.contains(QStringLiteral("Sayfa 1 / 1")));
+
+        // A long order: every page carries the header and its number of the page count.
+        for (int i = 0; i < 80; ++i)
+            t.db().calistir(QStringLiteral("insert into tb_siparisdetay (siparis_no,cari_kodu,stok_kodu,miktar,brutfiyat,netfiyat) "
+                                           "select :no,:cari,stok_kodu,1,5,5 from tb_siparisdetay where siparis_no=:no limit 1"),
+                            {{QStringLiteral("no"), no}, {QStringLiteral("cari"), kBayi}});
+        d.satirlariAc();
+        const QString uzun = dir.filePath(QStringLiteral("uzun.pdf"));
+        QPrinter yazici2(QPrinter::HighResolution);
+        yazici2.setOutputFormat(QPrinter::PdfFormat);
+        yazici2.setOutputFileName(uzun);
+        SiparisFisiBas(yazici2, d.baslik(), d.satirlar(), QDateTime(QDate(2026, 5, 4), QTime(9, 30, 15)));
+        QProcess p;
+        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
+                                               QStringLiteral("-layout"), uzun, QStringLiteral("-")});
+        p.waitForFinished();
+        const QString ikinci = QString::fromUtf8(p.readAllStandardOutput());
+        QVERIFY2(ikinci.contains(QStringLiteral("Sayfa 2 / ")), qPrintable(ikinci));
+        QVERIFY(ikinci.contains(QString::number(no)));
+        QVERIFY(ikinci.contains(QStringLiteral("PLS KODU")));
     }
 };
 

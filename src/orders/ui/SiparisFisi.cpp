@@ -22,12 +22,13 @@ QString genel(double v)
     return l.toString(v, 'g', 15);
 }
 
-QString fisHtml(const TSonuc& b, const TSonuc& s, const QDateTime& zaman)
+const QString kGovde = QStringLiteral("<html><body style='font-family:sans-serif; font-size:9pt'>");
+
+// The page header, repeated on every page.
+QString baslikHtml(const TSonuc& b, const QDateTime& zaman)
 {
     const auto m = [&](const char* k) { return h(b.text(QLatin1String(k))); };
-    const auto r = [&](const char* k) { return b.real(QLatin1String(k)); };
-    QString x;
-    x += QStringLiteral("<html><body style='font-family:sans-serif; font-size:9pt'>");
+    QString x = kGovde;
     x += QStringLiteral("<p align='center' style='font-size:13pt'><b>S İ P A R İ Ş&nbsp;&nbsp;K O N T R O L&nbsp;&nbsp;F İ Ş İ</b></p>");
     x += QStringLiteral("<table width='100%'><tr><td>");
     x += m("cari_kodu") + QStringLiteral("&nbsp;&nbsp;") + m("CARI_ISIM") + QStringLiteral("<br>") + m("ADRES1") +
@@ -38,7 +39,15 @@ QString fisHtml(const TSonuc& b, const TSonuc& s, const QDateTime& zaman)
          h(QLocale::system().toString(zaman.date(), QLocale::ShortFormat)) + QStringLiteral("<br>Saat : ") +
          zaman.toString(QStringLiteral("hh:mm:ss")) + QStringLiteral("<br>PLS KODU&nbsp;&nbsp;&nbsp;:&nbsp;&nbsp;") +
          m("kart_plasiyer_kodu");
-    x += QStringLiteral("</td></tr></table><hr>");
+    x += QStringLiteral("</td></tr></table><hr></body></html>");
+    return x;
+}
+
+QString fisHtml(const TSonuc& b, const TSonuc& s)
+{
+    const auto m = [&](const char* k) { return h(b.text(QLatin1String(k))); };
+    const auto r = [&](const char* k) { return b.real(QLatin1String(k)); };
+    QString x = kGovde;
     x += QStringLiteral("<table width='100%' cellspacing='0' cellpadding='2' border='0'><tr>"
                         "<th align='left'>Stok Kodu</th><th align='left'>Stok Adı</th><th align='left'>Marka</th>"
                         "<th align='left'>Not</th><th align='right'>Miktar</th><th align='right'>İsk1</th>"
@@ -81,21 +90,27 @@ void SiparisFisiBas(QPrinter& yazici, const TSonuc& baslik, const TSonuc& satirl
 {
     yazici.setPageSize(QPageSize(QPageSize::A4));
     yazici.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
-    QTextDocument belge;
-    belge.setHtml(fisHtml(baslik, satirlar, basimZamani));
     const QRectF sayfa = yazici.pageRect(QPrinter::DevicePixel);
-    const double altBosluk = yazici.resolution() * 0.3; // room for the page footer
+    QTextDocument ust;
+    ust.documentLayout()->setPaintDevice(&yazici);
+    ust.setHtml(baslikHtml(baslik, basimZamani));
+    ust.setTextWidth(sayfa.width());
+    const double ustYukseklik = ust.size().height();
+    QTextDocument belge;
     belge.documentLayout()->setPaintDevice(&yazici);
-    belge.setPageSize(QSizeF(sayfa.width(), sayfa.height() - altBosluk));
+    belge.setHtml(fisHtml(baslik, satirlar));
+    const double altBosluk = yazici.resolution() * 0.3; // room for the page footer
+    const double govde = sayfa.height() - ustYukseklik - altBosluk;
+    belge.setPageSize(QSizeF(sayfa.width(), govde));
     const int sayfaSayisi = belge.pageCount();
     QPainter p(&yazici);
     for (int i = 0; i < sayfaSayisi; ++i) {
         if (i > 0)
             yazici.newPage();
+        ust.drawContents(&p);
         p.save();
-        p.translate(0, -i * (sayfa.height() - altBosluk));
-        const QRectF parca(0, i * (sayfa.height() - altBosluk), sayfa.width(), sayfa.height() - altBosluk);
-        belge.drawContents(&p, parca);
+        p.translate(0, ustYukseklik - i * govde);
+        belge.drawContents(&p, QRectF(0, i * govde, sayfa.width(), govde));
         p.restore();
         p.drawText(QRectF(0, sayfa.height() - altBosluk, sayfa.width(), altBosluk), Qt::AlignCenter,
                    QStringLiteral("Sayfa %1 / %2").arg(i + 1).arg(sayfaSayisi));
