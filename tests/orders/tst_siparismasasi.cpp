@@ -12,6 +12,7 @@
 #include "db/DataListeModul.h"
 #include "orders/SiparisDetay.h"
 #include "orders/ui/SiparisFisi.h"
+#include "orders/ui/SiparisOnaySayfasi.h"
 #include "shell/Guncelleme.h"
 #include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
@@ -347,6 +348,19 @@ private slots:
         });
         bul<QPushButton>(destek.w.get(), "btnKilitle")->click();
         QCOMPARE(n.lastText(), QStringLiteral("Sipariş Kilidi Açılmıştır.."));
+
+        // A failing tick is swallowed and closes the list; a lost connection is not swallowed.
+        auto* sayfa = destek.w->findChild<TSiparisOnaySayfasi*>(QStringLiteral("pnlSiparisOnay"));
+        QVERIFY(sayfa && onay->model()->rowCount() > 0);
+        t.db().calistir(QStringLiteral("ALTER TABLE tb_carisabit RENAME TO tb_carisabit_yok"));
+        sayfa->tmrSiparisOnayTimer();
+        QCOMPARE(onay->model()->rowCount(), 0);
+        t.db().calistir(QStringLiteral("ALTER TABLE tb_carisabit_yok RENAME TO tb_carisabit"));
+        sayfa->tmrSiparisOnayTimer();
+        QVERIFY(onay->model()->rowCount() > 0);
+        destek.veri->dbSirket().kapat();
+        QVERIFY_THROWS_EXCEPTION(TKervanHata, sayfa->tmrSiparisOnayTimer());
+        destek.veri->dbSirket().ac();
 
         // The offer list: accept the first waiting offer with an answer.
         auto* pc = bul<QTabWidget>(destek.w.get(), "pcSatisDestek");
