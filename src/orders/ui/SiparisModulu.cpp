@@ -97,7 +97,17 @@ TSonuc gosterilenSatir(const TListeModel& m, int satir)
 } // namespace
 
 TSiparisModulu::TSiparisModulu() = default;
-TSiparisModulu::~TSiparisModulu() = default;
+// The services this module offered are withdrawn with it.
+TSiparisModulu::~TSiparisModulu()
+{
+    if (!m_oturum)
+        return;
+    TServisler& s = m_oturum->servisler();
+    if (s.siparis == this)
+        s.siparis = nullptr;
+    if (m_uyari && s.uyari == m_uyari.get())
+        s.uyari = nullptr;
+}
 
 bool TSiparisModulu::girisYapildi() const { return m_kabuk && m_kabuk->oturum().girisYapildi(); }
 
@@ -105,6 +115,7 @@ void TSiparisModulu::kur(IKabuk& kabuk)
 {
     m_kabuk = &kabuk;
     TOturum& o = kabuk.oturum();
+    m_oturum = &o;
     o.servisler().siparis = this;
     // The alert of the announcements feature when it is installed, else our own window.
     if (!o.servisler().uyari) {

@@ -11,6 +11,7 @@ class QTabWidget;
 namespace kv {
 
 class TListeSayfasi;
+class TOturum;
 class TMasaustuUyariServisi;
 class TSiparisListesi;
 class TSiparisOnaySayfasi;
@@ -45,6 +46,7 @@ private:
     bool girisYapildi() const;
 
     IKabuk* m_kabuk = nullptr;
+    TOturum* m_oturum = nullptr;
     std::unique_ptr<TSiparisTakip> m_takip;
     std::unique_ptr<TMasaustuUyariServisi> m_uyari;
     QTabWidget* m_pcSiparis = nullptr;
