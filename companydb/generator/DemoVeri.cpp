@@ -3,6 +3,7 @@
 #include "db/SirketVeritabani.h"
 
 #include "DemoMesaj.h"
+#include "DemoSiparis.h"
 #include "DemoSozluk.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
@@ -117,6 +118,7 @@ public:
         teklifler();
         sepetler();
         mesajDemosu(m_h, m_bugun);
+        siparisTakibi(m_h);
     }
 
 private:

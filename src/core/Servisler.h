@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -21,6 +22,10 @@ public:
     virtual void SepeteUrunEkle(const QString& stokKodu, const QString& yer) = 0;
     // Reloads the basket lines and totals.
     virtual void sepetiYenile() = 0;
+    // Puts a product into the served customer's basket without dialogs, by the basket's own
+    // rules (price, off-list, minimum multiples, blocked account); a product already in the
+    // basket is left as it is. Empty when a line was written, else why it was refused.
+    virtual QString sepeteSatirEkle(const QString& stokKodu, double miktar) = 0;
 };
 
 class IUrunServisi
@@ -35,8 +40,10 @@ class IGridAktarimServisi
 {
 public:
     virtual ~IGridAktarimServisi() = default;
-    // "Excel'e Aktar": the model's rows into a spreadsheet file the user names.
-    virtual void excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd) = 0;
+    // "Excel'e Aktar": the model's rows into a spreadsheet file the user names; the given
+    // columns in that order (the grid's visible ones), every column when none are given.
+    virtual void excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd,
+                            const QList<int>& kolonlar = {}) = 0;
 };
 
 class IMusteriServisi

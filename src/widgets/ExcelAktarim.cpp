@@ -226,11 +226,8 @@ void aktar(QWidget* ust, const QAbstractItemModel& model, const QList<int>& kolo
 
 } // namespace
 
-void gridiExceleAktar(QTableView* grid, const QString& varsayilanAd)
+QList<int> gorunurKolonlar(const QTableView* grid)
 {
-    if (!grid || !grid->model())
-        return;
-    // The columns the user sees, in the order shown.
     QList<int> kolonlar;
     const QHeaderView* h = grid->horizontalHeader();
     for (int v = 0; v < h->count(); ++v) {
@@ -238,14 +235,23 @@ void gridiExceleAktar(QTableView* grid, const QString& varsayilanAd)
         if (!h->isSectionHidden(mantiksal))
             kolonlar << mantiksal;
     }
-    aktar(grid, *grid->model(), kolonlar, varsayilanAd);
+    return kolonlar;
 }
 
-void TExcelAktarimServisi::excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd)
+void gridiExceleAktar(QTableView* grid, const QString& varsayilanAd)
 {
-    QList<int> kolonlar;
-    for (int c = 0; c < model.columnCount(); ++c)
-        kolonlar << c;
+    if (!grid || !grid->model())
+        return;
+    aktar(grid, *grid->model(), gorunurKolonlar(grid), varsayilanAd);
+}
+
+void TExcelAktarimServisi::excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd,
+                                      const QList<int>& secilen)
+{
+    QList<int> kolonlar = secilen;
+    if (kolonlar.isEmpty())
+        for (int c = 0; c < model.columnCount(); ++c)
+            kolonlar << c;
     aktar(m_ust, model, kolonlar, varsayilanAd);
 }
 

@@ -27,13 +27,15 @@ QString excelDosyasiSor(QWidget* ust, const QString& varsayilanAd);
 // "Excel'e Aktar" of a grid: the visible columns in their shown order, with a progress window
 // that can cancel; the user is told how it ended.
 void gridiExceleAktar(QTableView* grid, const QString& varsayilanAd);
+// The grid's visible columns in their shown order.
+QList<int> gorunurKolonlar(const QTableView* grid);
 
 // The export for features that hold a model but no grid.
 class TExcelAktarimServisi : public IGridAktarimServisi
 {
 public:
     explicit TExcelAktarimServisi(QWidget* ust) : m_ust(ust) {}
-    void excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd) override;
+    void excelAktar(const QAbstractItemModel& model, const QString& varsayilanAd, const QList<int>& kolonlar = {}) override;
 
 private:
     QWidget* m_ust;

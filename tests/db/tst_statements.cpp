@@ -10,6 +10,7 @@
 #include "basket/BasketSql.h"
 #include "db/SqlServerMotoru.h"
 #include "messages/MesajSql.h"
+#include "orders/SiparisSql.h"
 
 #include <QtTest>
 
@@ -25,6 +26,7 @@ TSqlMetinleri tumMetinler()
     out += katalogsql::metinler();
     out += BasketSql::metinler();
     out += MesajSql::metinler();
+    out += SiparisSql::metinler();
     return out;
 }
 } // namespace

@@ -3,7 +3,12 @@
 #include "widgets/ExcelAktarim.h"
 #include "widgets/ListeSayfasi.h"
 
+#include <QApplication>
+#include <QFileDialog>
 #include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QLineEdit>
 #include <QProcess>
 #include <QSignalSpy>
@@ -121,6 +126,50 @@ private slots:
         QVERIFY(eski.open(QIODevice::ReadOnly));
         QCOMPARE(eski.readAll(), QByteArray("eski"));
         QVERIFY(!QFile::exists(dosya + QStringLiteral(".yaziliyor")));
+    }
+
+    void formulaLikeTextStaysText()
+    {
+        TListeSayfasi s(QStringLiteral("grdOrnek"), ornekKolonlar());
+        s.yukle(TSonuc({QStringLiteral("KOD"), QStringLiteral("ADI")},
+                       {{QStringLiteral("+90 212"), QStringLiteral("-5 adet")}, {QStringLiteral("@SUM(A1)"), QStringLiteral("=HYPERLINK(\"x\")")}}));
+        QTemporaryDir dir;
+        const QString dosya = dir.filePath(QStringLiteral("metin.xlsx"));
+        QVERIFY(SaveToExcel(*s.model(), {0, 1}, dosya));
+        const QString xml = sayfaXml(dosya);
+        QVERIFY(!xml.contains(QStringLiteral("<f>")));
+        QVERIFY(!xml.contains(QStringLiteral("<v>-5")));
+        QCOMPARE(xml.count(QStringLiteral("t=\"inlineStr\"")), 2 + 4); // captions and the four texts are string cells
+    }
+
+    void fileDialogAddsTheExtensionAndAsksBeforeOverwriting()
+    {
+        QTemporaryDir dir;
+        QFile mevcut(dir.filePath(QStringLiteral("liste.xlsx")));
+        QVERIFY(mevcut.open(QIODevice::WriteOnly));
+        mevcut.close();
+        QStringList sorular;
+        QTimer::singleShot(0, [&] {
+            auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QVERIFY(d);
+            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Excel (*.xlsx)")});
+            d->setDirectory(dir.path());
+            d->selectFile(QStringLiteral("liste")); // typed without the extension
+            // First answer No: the dialog stays; then Yes.
+            for (auto cevap : {QMessageBox::No, QMessageBox::Yes}) {
+                QTimer::singleShot(0, [&, cevap] {
+                    auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    QVERIFY(m);
+                    sorular << m->text();
+                    m->button(cevap)->click();
+                });
+                QMetaObject::invokeMethod(d, "accept", Qt::DirectConnection);
+            }
+        });
+        const QString dosya = excelDosyasiSor(nullptr, QStringLiteral("x"));
+        QCOMPARE(sorular.size(), 2);
+        QVERIFY(sorular.first().contains(QStringLiteral("liste.xlsx")));
+        QCOMPARE(QFileInfo(dosya).fileName(), QStringLiteral("liste.xlsx"));
     }
 };
 

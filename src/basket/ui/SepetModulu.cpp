@@ -1,15 +1,18 @@
 #include "basket/ui/SepetModulu.h"
 
 #include "basket/OdemeYonlendirme.h"
+#include "basket/SessizEkleme.h"
 #include "basket/ui/SepetSayfasi.h"
 #include "basket/ui/frmVade.h"
 #include "core/Oturum.h"
 #include "core/Properties.h"
 #include "core/Notices.h"
+#include "widgets/ExcelAktarim.h"
 #include "widgets/Resimler.h"
 
 #include <QAction>
 #include <QStyle>
+#include <QTableView>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -39,6 +42,7 @@ TSepetModulu::~TSepetModulu() = default;
 
 void TSepetModulu::kur(IKabuk& kabuk)
 {
+    m_kabuk = &kabuk;
     TOturum& o = kabuk.oturum();
     o.servisler().sepet = this;
 
@@ -65,6 +69,11 @@ void TSepetModulu::kur(IKabuk& kabuk)
     ortam.odeme = m_odeme.get();
     m_sayfa = new TSepetSayfasi(ortam, tab);
     tab->layout()->addWidget(m_sayfa);
+    // "Excel'e Aktar" of the basket for the sales-support desk, through the shared export.
+    m_sayfa->setExcelAktarim([&o](QTableView* grid) {
+        if (IGridAktarimServisi* a = o.servisler().aktarim)
+            a->excelAktar(*grid->model(), QStringLiteral("Sepet"), gorunurKolonlar(grid));
+    });
     // The shortcuts work from every page.
     for (QAction* a : m_sayfa->kisayollar())
         kabuk.kisayolEkle(a);
@@ -100,5 +109,10 @@ void TSepetModulu::SepeteUrunEkle(const QString& stokKodu, const QString& yer)
 }
 
 void TSepetModulu::sepetiYenile() { m_sayfa->actSepetOpenExecute(); }
+
+QString TSepetModulu::sepeteSatirEkle(const QString& stokKodu, double miktar)
+{
+    return sepeteSessizEkle(m_kabuk->db(), m_kabuk->oturum().user(), stokKodu, miktar);
+}
 
 } // namespace kv

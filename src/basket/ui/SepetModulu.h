@@ -26,8 +26,10 @@ public:
     // ISepetServisi
     void SepeteUrunEkle(const QString& stokKodu, const QString& yer) override;
     void sepetiYenile() override;
+    QString sepeteSatirEkle(const QString& stokKodu, double miktar) override;
 
 private:
+    IKabuk* m_kabuk = nullptr;
     TSepetSayfasi* m_sayfa = nullptr;
     std::unique_ptr<IOdemeYonlendirme> m_odeme;
 };

@@ -278,8 +278,16 @@ void TAramaSayfasi::kur()
     m_actAlanAyarlari->setObjectName(QStringLiteral("AlanAyarlar1"));
     connect(m_actKopyala, &QAction::triggered, this, [this] { StokKoduKopyala1Click(); });
     connect(m_actAlanAyarlari, &QAction::triggered, this, [this] { AlanAyarlar1Click(); });
-    connect(m_grid, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { m_popup->popup(m_grid->viewport()->mapToGlobal(p)); });
+    m_actExcel = m_popup->addAction(tr("Excel'e Aktar"));
+    m_actExcel->setObjectName(QStringLiteral("mnItemArama_Excel"));
+    connect(m_actExcel, &QAction::triggered, this, [this] {
+        if (ExceleAktar)
+            ExceleAktar(m_grid);
+    });
+    connect(m_grid, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
+        m_actExcel->setVisible(ExceleAktar && m_user.KullaniciTipi == 2);
+        m_popup->popup(m_grid->viewport()->mapToGlobal(p));
+    });
 
     connect(m_btnBul, &QPushButton::clicked, this, [this] { actBulExecute(); });
     connect(m_btnTemizle, &QPushButton::clicked, this, [this] { actTemizleExecute(); });

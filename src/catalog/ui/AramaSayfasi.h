@@ -41,6 +41,8 @@ public:
     std::function<void(const QString& stokKodu)> TamamlayicilariGoster;
     std::function<void()> SayfayiEtkinlestir; // make tabArama active and "Arama" pressed
     std::function<bool()> SayfaEtkinMi;
+    // "Excel'e Aktar" of the result grid, offered to the sales-support desk (user type 2).
+    std::function<void(QTableView* grid)> ExceleAktar;
     void setAktifSaniye(std::function<qint64()> kaynak);
 
     // Commands.
@@ -143,6 +145,7 @@ private:
     QAction* m_ackIskonto = nullptr;
     QAction* m_actKopyala = nullptr;
     QAction* m_actAlanAyarlari = nullptr;
+    QAction* m_actExcel = nullptr;
 };
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/YerlesimDeposu.h"
+#include "widgets/ExcelAktarim.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -97,6 +98,10 @@ void TKatalogModulu::kur(IKabuk& kabuk)
     m_sayfa->SepeteUrunEkle = [&o](const QString& kod, const QString& yer) {
         if (ISepetServisi* sepet = o.servisler().sepet)
             sepet->SepeteUrunEkle(kod, yer);
+    };
+    m_sayfa->ExceleAktar = [&o](QTableView* grid) {
+        if (IGridAktarimServisi* a = o.servisler().aktarim)
+            a->excelAktar(*grid->model(), QStringLiteral("Arama"), gorunurKolonlar(grid));
     };
     // F3, Ctrl+F and F12 work from every page.
     for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackHizliAramaEylemi(), m_sayfa->ackIskonto()})

@@ -1,0 +1,11 @@
+-- params: CARIKOD, ONAY
+-- The lines of the orders ap_Siparis lists for the same customer and state.
+SELECT d.siparis_no, d.stok_kodu, IFNULL(s.stok_adi, '') AS stok_adi, d.miktar, d.netfiyat AS net_fiat,
+  ROUND(d.netfiyat * d.miktar, 2) AS nettutar,
+  ROUND(d.netfiyat * d.miktar * (1 + d.kdv_orani / 100.0), 2) AS kdvnettutar,
+  d.KAYIT_ID, d.GONDEREN_ID
+FROM tb_siparisdetay d
+JOIN tb_siparis h ON h.siparis_no = d.siparis_no
+LEFT JOIN tb_stoksabit s ON s.stok_kodu = d.stok_kodu
+WHERE h.cari_kodu = :CARIKOD AND h.onaylanmis = :ONAY
+ORDER BY d.siparis_no DESC, d.inckeyno

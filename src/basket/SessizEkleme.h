@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+namespace kv {
+
+class TProgramUser;
+class TSirketBaglanti;
+
+// A product into the served customer's basket without dialogs (a repeated order), by the
+// basket's own rules. Empty when the line was written, else the reason it was refused.
+// A product already in the basket is refused, so a repeat never doubles a line.
+QString sepeteSessizEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const QString& stokKodu, double miktar);
+
+} // namespace kv
