@@ -140,6 +140,18 @@ private slots:
         QVERIFY(!pnlBanner->isVisible());
         QTest::keyClick(w.get(), Qt::Key_F11);
         QVERIFY(pnlBanner->isVisible());
+        // The keyboard road: Tab reaches a banner, the arrows step it, Enter acts on it.
+        auto* imgLeft = w->findChild<QWidget*>(QStringLiteral("imgLeftBanner"));
+        QCOMPARE(imgLeft->focusPolicy(), Qt::TabFocus);
+        imgLeft->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(imgLeft, Qt::Key_Right);
+        QCOMPARE(mesaj->solBanner().sira(), 1);
+        QTest::keyClick(imgLeft, Qt::Key_Left);
+        QCOMPARE(mesaj->solBanner().sira(), 0);
+        auto* grdArama = w->findChild<QTableView*>(QStringLiteral("grdArama"));
+        QCOMPARE(grdArama->model()->rowCount(), 0);
+        QTest::keyClick(imgLeft, Qt::Key_Return);
+        QVERIFY(grdArama->model()->rowCount() > 0);
 
         // A search entry of the banner fills the search, runs it, and empties the boxes again.
         mesaj->bannerCiftTik(mesaj->solBanner(), false);

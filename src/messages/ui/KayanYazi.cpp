@@ -1,5 +1,6 @@
 #include "messages/ui/KayanYazi.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -45,7 +46,12 @@ void TKayanYazi::paintEvent(QPaintEvent*)
     p.drawText(QRect(m_x, 0, fontMetrics().horizontalAdvance(m_metin) + 2, height()), Qt::AlignVCenter, m_metin);
 }
 
-TBannerResmi::TBannerResmi(QWidget* parent) : QWidget(parent) { setCursor(Qt::PointingHandCursor); }
+TBannerResmi::TBannerResmi(QWidget* parent) : QWidget(parent)
+{
+    setCursor(Qt::PointingHandCursor);
+    // Reached with Tab only, so a click on the picture does not take the focus from the search.
+    setFocusPolicy(Qt::TabFocus);
+}
 
 void TBannerResmi::setResim(const QByteArray& veri)
 {
@@ -57,11 +63,34 @@ void TBannerResmi::setResim(const QByteArray& veri)
 
 void TBannerResmi::paintEvent(QPaintEvent*)
 {
-    if (m_resim.isNull())
-        return;
     QPainter p(this);
-    const QPixmap r = m_resim.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    p.drawPixmap((width() - r.width()) / 2, (height() - r.height()) / 2, r);
+    if (!m_resim.isNull()) {
+        const QPixmap r = m_resim.scaled(size(), Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        p.drawPixmap((width() - r.width()) / 2, (height() - r.height()) / 2, r);
+    }
+    if (hasFocus()) {
+        p.setPen(QPen(palette().color(QPalette::Highlight), 2, Qt::DashLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+}
+
+void TBannerResmi::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        emit ciftTiklandi();
+        break;
+    case Qt::Key_Left:
+        emit geri();
+        break;
+    case Qt::Key_Right:
+        emit ileri();
+        break;
+    default:
+        QWidget::keyPressEvent(e);
+    }
 }
 
 void TBannerResmi::mouseDoubleClickEvent(QMouseEvent* e)

@@ -39,11 +39,16 @@ public:
     bool resimVar() const { return !m_resim.isNull(); }
 
 signals:
+    // A double click, or Enter/Space while the picture has the focus.
     void ciftTiklandi();
+    // The arrow keys while the picture has the focus.
+    void geri();
+    void ileri();
 
 protected:
     void paintEvent(QPaintEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     QPixmap m_resim;

@@ -147,6 +147,10 @@ void TMesajModulu::kur(IKabuk& kabuk)
         connect(m_btnPrior, &QToolButton::clicked, this, &TMesajModulu::btnPriorClick);
         connect(m_imgLeft, &TBannerResmi::ciftTiklandi, this, [this] { bannerCiftTik(m_sol, false); });
         connect(m_imgRight, &TBannerResmi::ciftTiklandi, this, [this] { bannerCiftTik(m_sag, false); });
+        for (TBannerResmi* r : {m_imgLeft, m_imgRight}) {
+            connect(r, &TBannerResmi::ileri, this, &TMesajModulu::btnNextClick);
+            connect(r, &TBannerResmi::geri, this, &TMesajModulu::btnPriorClick);
+        }
         if (auto* l = qobject_cast<QVBoxLayout*>(tab->layout()))
             l->insertWidget(0, m_pnlBanner);
         m_pnlBanner->hide();
@@ -179,6 +183,8 @@ void TMesajModulu::kur(IKabuk& kabuk)
     connect(m_btnFooterNext, &QToolButton::clicked, this, &TMesajModulu::btnFooterNextClick);
     connect(m_btnFooterPrior, &QToolButton::clicked, this, &TMesajModulu::btnFooterPriorClick);
     connect(m_imgFooter, &TBannerResmi::ciftTiklandi, this, [this] { bannerCiftTik(m_footer, true); });
+    connect(m_imgFooter, &TBannerResmi::ileri, this, &TMesajModulu::btnFooterNextClick);
+    connect(m_imgFooter, &TBannerResmi::geri, this, &TMesajModulu::btnFooterPriorClick);
     new TBoyutIzleyici(m_imgFooter, [this] { okTuslariniYerlestir(); });
     pnlFooter->hide();
     kabuk.altSeritEkle(pnlFooter);
