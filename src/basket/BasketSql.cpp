@@ -30,20 +30,15 @@ QString sepetUpdate()
     });
 }
 
-// The customer's line of the product, whichever terminal wrote it (one line per product).
-QString sepetUpdateUrun()
+// One statement, so that a line another terminal added after the dialog opened is never
+// doubled nor silently overwritten.
+QString sepetInsertYoksa()
 {
     return sqlSatirlar({
-        "update tb_sepet set",
-        "     miktar=:miktar,",
-        "     cep_isk=:cep_isk,",
-        "     plasiyermi=:plasiyermi,",
-        "     plasiyer_kodu=:plasiyer_kodu,",
-        "     terminal_no=:terminal_no,",
-        "     kayit_id=:kayit_id,",
-        "     sp_not =:sp_not",
-        "where ",
-        "    stok_kodu=:stok_kodu and cari_kodu=:cari_kodu",
+        "insert into tb_sepet",
+        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not)",
+        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not",
+        "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)",
     });
 }
 
@@ -75,6 +70,13 @@ QString siparisKaydet()
         "EXEC ap_SiparisKaydetDepo :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,",
         ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU",
     });
+}
+
+QString kaydedilenSiparis()
+{
+    return sqlSatirlar({"select genel_toplam,",
+                        "(select count(*) from tb_siparisdetay where siparis_no=:siparis_no) as satir_sayisi",
+                        "from tb_siparis where siparis_no=:siparis_no"});
 }
 
 QString vadeKontrol() { return QStringLiteral("EXEC ap_VadeKontrolSistemi :CARIKOD,:VADE"); }
@@ -131,7 +133,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("acik siparis"), siparisKontrol()},
         {QStringLiteral("sepet insert"), sepetInsert()},
         {QStringLiteral("sepet update"), sepetUpdate()},
-        {QStringLiteral("sepet update urun"), sepetUpdateUrun()},
+        {QStringLiteral("sepet insert yoksa"), sepetInsertYoksa()},
         {QStringLiteral("sepet onay tek"), sepetOnayTek()},
         {QStringLiteral("sepet onay tumu"), sepetOnayTumu(false)},
         {QStringLiteral("sepet onay kullanici"), sepetOnayTumu(true)},
@@ -145,6 +147,7 @@ TSqlMetinleri metinler()
          QStringLiteral("EXEC ap_OdemeIstekKaydet :CARIKOD,:PLASIYERMI,:PLASIYERKODU,:TERMINALNO,:TUMU,:SIPARISNOT,"
                         ":SEVKTIPI,:SEVKFIRMA,:GONDERENID,:NAKLIYE,:SUBEKODU,:DEPOKODU,:TUTAR,:ODEMENO")},
         {QStringLiteral("vade kontrol"), vadeKontrol()},
+        {QStringLiteral("kaydedilen siparis"), kaydedilenSiparis()},
         {QStringLiteral("sevk tipleri"), sevkTipleri()},
         {QStringLiteral("teklif insert"), teklifInsert()},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -21,6 +22,9 @@ public:
     virtual void SepeteUrunEkle(const QString& stokKodu, const QString& yer) = 0;
     // Reloads the basket lines and totals.
     virtual void sepetiYenile() = 0;
+    // The user's grid settings switch the six discount columns of the basket with those of the
+    // search grid (kl_isk1 ... kl_isk6, in that order).
+    virtual void iskontoKolonlari(const QList<bool>& gorunur) { (void)gorunur; }
 };
 
 class IUrunServisi

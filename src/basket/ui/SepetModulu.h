@@ -26,6 +26,7 @@ public:
     // ISepetServisi
     void SepeteUrunEkle(const QString& stokKodu, const QString& yer) override;
     void sepetiYenile() override;
+    void iskontoKolonlari(const QList<bool>& gorunur) override;
 
 private:
     TSepetSayfasi* m_sayfa = nullptr;
