@@ -30,20 +30,15 @@ QString sepetUpdate()
     });
 }
 
-// The customer's line of the product, whichever terminal wrote it (one line per product).
-QString sepetUpdateUrun()
+// One statement, so that a line another terminal added after the dialog opened is never
+// doubled nor silently overwritten.
+QString sepetInsertYoksa()
 {
     return sqlSatirlar({
-        "update tb_sepet set",
-        "     miktar=:miktar,",
-        "     cep_isk=:cep_isk,",
-        "     plasiyermi=:plasiyermi,",
-        "     plasiyer_kodu=:plasiyer_kodu,",
-        "     terminal_no=:terminal_no,",
-        "     kayit_id=:kayit_id,",
-        "     sp_not =:sp_not",
-        "where ",
-        "    stok_kodu=:stok_kodu and cari_kodu=:cari_kodu",
+        "insert into tb_sepet",
+        "(cari_kodu,stok_kodu,miktar,plasiyermi,plasiyer_kodu,terminal_no,cep_isk,kayit_id,sp_not)",
+        "select :cari_kodu,:stok_kodu,:miktar,:plasiyermi,:plasiyer_kodu,:terminal_no,:cep_isk,:kayit_id,:sp_not",
+        "where not exists (select 1 from tb_sepet where cari_kodu=:cari_kodu and stok_kodu=:stok_kodu)",
     });
 }
 
@@ -77,6 +72,14 @@ QString siparisKaydet()
         "@GONDERENID=:GONDERENID,@NAKLIYE=:NAKLIYE,@SUBEKODU=:SUBEKODU,@DEPOKODU=:DEPOKODU",
     });
 }
+
+QString kaydedilenSiparis()
+{
+    return sqlSatirlar({"select genel_toplam,",
+                        "(select count(*) from tb_siparisdetay where siparis_no=:siparis_no) as satir_sayisi",
+                        "from tb_siparis where siparis_no=:siparis_no"});
+}
+
 
 QString vadeKontrol() { return QStringLiteral("EXEC ap_VadeKontrolSistemi @CARIKOD=:CARIKOD,@VADE=:VADE"); }
 
@@ -151,7 +154,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("acik siparis"), siparisKontrol()},
         {QStringLiteral("sepet insert"), sepetInsert()},
         {QStringLiteral("sepet update"), sepetUpdate()},
-        {QStringLiteral("sepet update urun"), sepetUpdateUrun()},
+        {QStringLiteral("sepet insert yoksa"), sepetInsertYoksa()},
         {QStringLiteral("sepet onay tek"), sepetOnayTek()},
         {QStringLiteral("sepet onay tumu"), sepetOnayTumu(false)},
         {QStringLiteral("sepet onay kullanici"), sepetOnayTumu(true)},
@@ -161,6 +164,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("siparis kaydet"), siparisKaydet()},
         {QStringLiteral("ap_OdemeIstekKaydet"), apOdemeIstekKaydet()},
         {QStringLiteral("vade kontrol"), vadeKontrol()},
+        {QStringLiteral("kaydedilen siparis"), kaydedilenSiparis()},
         {QStringLiteral("sevk tipleri"), sevkTipleri()},
         {QStringLiteral("teklif insert"), teklifInsert()},
     };

@@ -14,7 +14,7 @@ QString siparisKontrol();
 // Basket lines.
 QString sepetInsert();
 QString sepetUpdate();
-QString sepetUpdateUrun();         // the customer's line of a product, by product
+QString sepetInsertYoksa();        // the insert, only while the customer has no line of the product
 QString sepetOnayTek();            // one line's approval
 QString sepetOnayTumu(bool kullanici); // every line of the customer, or of this user's scope
 QString sepetLog();
@@ -24,6 +24,7 @@ QString sepetSil();
 QString apSepet();            // with the four totals as OUTPUT
 QString apOdemeIstekKaydet(); // with the request number as OUTPUT
 QString siparisKaydet();
+QString kaydedilenSiparis();     // total and line count of a saved order
 QString vadeKontrol();
 QString sevkTipleri();
 

@@ -121,22 +121,13 @@ TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, 
         {QStringLiteral("kayit_id"), metin(satir.kayitId)},
         {QStringLiteral("sp_not"), metin(satir.spNot)},
     };
-    const TParams anahtarla = degerler + TParams{{QStringLiteral("inckeyno"), kayitNumarasi}};
+    if (kayitNumarasi > 0) {
+        const TParams anahtarla = degerler + TParams{{QStringLiteral("inckeyno"), kayitNumarasi}};
+        return db.calistir(BasketSql::sepetUpdate(), anahtarla) > 0 ? TYazim::Guncellendi : TYazim::Gitti;
+    }
     const TParams urunle = degerler + TParams{{QStringLiteral("cari_kodu"), metin(satir.cariKodu)},
                                               {QStringLiteral("stok_kodu"), metin(satir.stokKodu)}};
-    TYazim sonuc = TYazim::Eklendi;
-    db.islem([&] {
-        // The line read before, else (it was removed or sent meanwhile, or there was none)
-        // whatever line the customer has now, else a new one.
-        if ((kayitNumarasi > 0 && db.calistir(BasketSql::sepetUpdate(), anahtarla) > 0) ||
-            db.calistir(BasketSql::sepetUpdateUrun(), urunle) > 0) {
-            sonuc = TYazim::Guncellendi;
-            return;
-        }
-        db.calistir(BasketSql::sepetInsert(), urunle);
-        sonuc = TYazim::Eklendi;
-    });
-    return sonuc;
+    return db.calistir(BasketSql::sepetInsertYoksa(), urunle) > 0 ? TYazim::Eklendi : TYazim::ArayaGirdi;
 }
 
 } // namespace kv

@@ -78,12 +78,14 @@ public:
     static std::optional<TMevcutSatir> mevcutSatir(TSirketBaglanti& db, const QString& cariKodu,
                                                    const QString& stokKodu);
 
-    enum class TYazim { Eklendi, Guncellendi };
-    // Writes the customer's line of the product: updates the line read before (kayitNumarasi,
-    // 0 for none), else the one another terminal added meanwhile, else inserts it (also when
-    // the line was removed or sent meanwhile). The writes run in one transaction without
-    // reading the line again, so two terminals never make two lines of one product nor lose
-    // a quantity.
+    // ArayaGirdi: the caller saw no line, but another terminal added one meanwhile.
+    // Gitti: the line the caller saw was ordered or removed meanwhile.
+    // In both cases nothing is written; the caller tells the user.
+    enum class TYazim { Eklendi, Guncellendi, ArayaGirdi, Gitti };
+    // Writes the customer's line of the product: updates the line read before (kayitNumarasi),
+    // or, with 0, inserts one when the customer still has none. Each is one statement, so two
+    // terminals never make two lines of one product, and neither overwrites nor re-creates a
+    // line it has not seen.
     TYazim satirYaz(const TSepetSatiri& satir, qint64 kayitNumarasi = 0);
     static TYazim satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, qint64 kayitNumarasi = 0);
 

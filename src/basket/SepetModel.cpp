@@ -1,13 +1,15 @@
 #include "basket/SepetModel.h"
 
+#include "core/TurkceSayi.h"
+
 #include <QBrush>
 #include <QColor>
-#include <QLocale>
 
 namespace kv {
 
 namespace {
 const char* const kIskontoAlanlari[6] = {"ORAN1", "ORAN2", "ORAN3", "ORAN4", "ORAN5", "KMP_ORANI"};
+} // namespace
 
 QColor stokDurumRengi(const QString& kod)
 {
@@ -23,7 +25,6 @@ QColor stokDurumRengi(const QString& kod)
         return QColor(0xd0, 0x2f, 0x2f);
     return QColor(Qt::gray); // an unknown code shows as itself, in grey
 }
-} // namespace
 
 TSepetModel::TSepetModel(QObject* parent) : QAbstractTableModel(parent)
 {
@@ -77,6 +78,11 @@ int TSepetModel::kolon(const QString& alan) const
     return -1;
 }
 
+int TSepetModel::iskontoKolonu(int sira) const
+{
+    return sira >= 0 && sira < 6 ? kolon(QLatin1String(kIskontoAlanlari[sira])) : -1;
+}
+
 qint64 TSepetModel::anahtar(int row) const
 {
     return m_sonuc.value(row, QStringLiteral("INCKEYNO")).toLongLong();
@@ -126,8 +132,7 @@ QVariant TSepetModel::data(const QModelIndex& index, int role) const
         if (k.tarih)
             return m_sonuc.dateTime(index.row(), k.alan).date().toString(QStringLiteral("dd.MM.yyyy"));
         if (k.ondalik >= 0) {
-            QLocale tr(QLocale::Turkish);
-            return tr.toString(m_sonuc.real(index.row(), k.alan), 'f', k.ondalik);
+            return sayiMetni(m_sonuc.real(index.row(), k.alan), k.ondalik);
         }
         return v.isNull() ? QString() : v.toString();
     }
@@ -165,13 +170,16 @@ bool TSepetModel::setData(const QModelIndex& index, const QVariant& value, int r
     return true;
 }
 
-QList<TSepetModel::BekleyenOnay> TSepetModel::bekleyenleriAl()
+void TSepetModel::bekleyenleriYaz(const std::function<void(const BekleyenOnay&)>& yaz)
 {
-    QList<BekleyenOnay> out;
-    for (auto it = m_bekleyen.cbegin(); it != m_bekleyen.cend(); ++it)
-        out.append({it.key(), it.value()});
-    m_bekleyen.clear();
-    return out;
+    while (!m_bekleyen.isEmpty()) {
+        const auto it = m_bekleyen.cbegin();
+        const BekleyenOnay b{it.key(), it.value()};
+        yaz(b);
+        // A tick changed again inside yaz (an event loop) is kept for the next round.
+        if (m_bekleyen.value(b.inckeyno, !b.onay) == b.onay)
+            m_bekleyen.remove(b.inckeyno);
+    }
 }
 
 } // namespace kv

@@ -3,10 +3,15 @@
 #include "db/SirketBaglanti.h"
 
 #include <QAbstractTableModel>
+#include <QColor>
 #include <QStringList>
 #include <QMap>
+#include <functional>
 
 namespace kv {
+
+// The colour of a stock-state code ("1VAR" ... "5YOK") as the basket shows it; grey for others.
+QColor stokDurumRengi(const QString& kod);
 
 // The basket grid's rows (the result of ap_Sepet). The approval box is the only editable
 // cell; a change is kept as a pending edit until the page posts it (on leaving the row, at
@@ -38,6 +43,7 @@ public:
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
     int kolon(const QString& alan) const; // -1 when not shown
+    int iskontoKolonu(int sira) const;    // the column of discount 0..5 (ORAN1 ... KMP_ORANI)
     qint64 anahtar(int row) const;        // INCKEYNO of the row
     int satirBul(qint64 anahtar) const;   // -1 when gone
     bool onayli(int row) const;
@@ -47,8 +53,9 @@ public:
         qint64 inckeyno;
         bool onay;
     };
-    // The pending approval edits, taken out of the model.
-    QList<BekleyenOnay> bekleyenleriAl();
+    // Writes the pending approval edits one by one; each stays pending until its write
+    // returned, so a failing write loses no tick (the error propagates).
+    void bekleyenleriYaz(const std::function<void(const BekleyenOnay&)>& yaz);
     bool bekleyenVar() const { return !m_bekleyen.isEmpty(); }
 
     // Footer: the sums of tutar, iskonto_yapilmis_tutar and kdv_tutar.

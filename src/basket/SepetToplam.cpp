@@ -1,7 +1,5 @@
 #include "basket/SepetToplam.h"
 
-#include <QLocale>
-#include <cmath>
 
 namespace kv {
 
@@ -27,16 +25,6 @@ TSepetToplamlari TSepetToplamlari::ciktilardan(const QVariant& brutTutar, const 
     t.kdv = sayi(kdv);
     t.genelToplam = t.araToplam + t.kdv;
     return t;
-}
-
-QString paraMetni(double tutar)
-{
-    double yuvarlak = std::round(tutar * 100.0) / 100.0;
-    if (yuvarlak == 0.0)
-        yuvarlak = 0.0; // no "-0,00"
-    QLocale tr(QLocale::Turkish);
-    tr.setNumberOptions(QLocale::DefaultNumberOptions);
-    return tr.toString(yuvarlak, 'f', 2);
 }
 
 } // namespace kv

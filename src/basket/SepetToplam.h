@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/TurkceSayi.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -21,7 +23,5 @@ struct TSepetToplamlari
                                         const QVariant& toplamIsk, const QVariant& kdv);
 };
 
-// Money as the totals box shows it: Turkish grouping, two decimals ("1.003,00", "-5,50").
-QString paraMetni(double tutar);
 
 } // namespace kv

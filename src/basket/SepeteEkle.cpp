@@ -14,7 +14,7 @@ namespace {
 QString tr(const char* s) { return QCoreApplication::translate("kv::TSepeteEkleme", s); }
 
 // The general number-to-text conversion: no grouping, as many decimals as needed.
-QString sayiMetni(double v)
+QString genelSayiMetni(double v)
 {
     QLocale l(QLocale::Turkish);
     l.setNumberOptions(QLocale::OmitGroupSeparator);
@@ -53,7 +53,7 @@ bool TSepeteEkleme::basla(const QString& stokKodu, const QString& gonderimYeri)
     const double bakiye = acikSiparisBakiyesi(m_db, stokKodu, m_kullanici.CariKodu);
 
     if (m_ayar.SiparisUyarisi && bakiye > 0) {
-        if (!OnayAl(tr("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + sayiMetni(bakiye) +
+        if (!OnayAl(tr("Bu stok daha önce sipariş geçilmiş ve bakiyede ") + genelSayiMetni(bakiye) +
                     tr(" adet bulunmakta. Tekrar sipariş geçmek istiyormusunuz...")))
             return false;
     }
@@ -106,6 +106,31 @@ TSepeteEkleme::TOnay TSepeteEkleme::onayla(double miktar, double cepIsk, const Q
     satir.cepIsk = cepIsk;
     satir.spNot = satirNot;
     m_sonYazim = TSepet::satirYaz(m_db, satir, m_kayitNumarasi);
+    if (m_sonYazim == TSepet::TYazim::ArayaGirdi) {
+        // Another terminal added the product after this dialog opened: show what is there.
+        const std::optional<TMevcutSatir> m = TSepet::mevcutSatir(m_db, m_kullanici.CariKodu, u.StokKodu);
+        if (!m) {
+            m_sonYazim = TSepet::satirYaz(m_db, satir, 0); // already gone again
+        } else {
+            if (!OnayAl(tr("Bu ürün siz eklerken başka bir terminalden ") + m->kayitId + tr(" tarafından ") +
+                        genelSayiMetni(m->miktar) + tr(" adet olarak sepete eklendi. Miktarı ") +
+                        genelSayiMetni(yazilacak) + tr(" adet olarak değiştirmek istiyor musunuz?")))
+                return TOnay::Yazilmadi;
+            m_kayitNumarasi = m->kayitNumarasi;
+            m_sonYazim = TSepet::satirYaz(m_db, satir, m_kayitNumarasi);
+        }
+    }
+    if (m_sonYazim == TSepet::TYazim::Gitti) {
+        MesajGoster(tr("Bu satır siz değiştirirken başka bir terminalden sipariş edildi veya sepetten silindi. "
+                       "Miktar yazılmadı; sepeti kontrol ediniz."),
+                    mtDikkat);
+        return TOnay::Yazilmadi;
+    }
+    if (m_sonYazim == TSepet::TYazim::ArayaGirdi) {
+        MesajGoster(tr("Bu ürünün satırı başka bir terminalde değişiyor. Miktar yazılmadı; tekrar deneyiniz."),
+                    mtDikkat);
+        return TOnay::Yazilmadi;
+    }
     return TOnay::Yazildi;
 }
 

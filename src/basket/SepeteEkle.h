@@ -32,7 +32,9 @@ class TSepeteEkleme
 public:
     TSepeteEkleme(TSirketBaglanti& db, const TProgramUser& kullanici, const TAyar& ayar);
 
-    enum class TOnay { Yazildi, MiktarGecersiz, KatDegil, IskontoAsimi };
+    // Yazilmadi: another terminal changed the line meanwhile and nothing was written (the user
+    // was told, or declined to replace it); the dialog closes.
+    enum class TOnay { Yazildi, MiktarGecersiz, KatDegil, IskontoAsimi, Yazilmadi };
     using TOnaylayici = std::function<TOnay(double miktar, double cepIsk, const QString& satirNot)>;
 
     // How the quantity dialog was closed.

@@ -1,5 +1,6 @@
 #include "basket/SiparisGonder.h"
 
+#include "core/HataGunlugu.h"
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -15,6 +16,15 @@ namespace kv {
 namespace {
 QString tr(const char* s) { return QCoreApplication::translate("kv::TSiparisGonderici", s); }
 bool sifirMi(double tutar) { return std::llround(tutar * 100.0) == 0; }
+
+int onayliSatirSayisi(const TSepet& sepet)
+{
+    const TSonuc& s = sepet.satirlar();
+    int n = 0;
+    for (int i = 0; i < s.rowCount(); ++i)
+        n += s.yesno(i, QStringLiteral("sp_onay")) ? 1 : 0;
+    return n;
+}
 } // namespace
 
 TSiparisGonderici::TSiparisGonderici(TSirketBaglanti& db, const TProgramUser& kullanici,
@@ -39,7 +49,7 @@ void TSiparisGonderici::VadeKontrol() const
         return;
     double s1 = 0;
     if (vadeKontrolu(&s1))
-        MesajGoster(tr("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + paraMetni(s1) + tr(" TL Dir. ") +
+        MesajGoster(tr("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + paraMetni(s1, 2) + tr(" TL Dir. ") +
                         m_ayarlar.Vade_Mesaj,
                     mtDikkat);
 }
@@ -125,14 +135,55 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
         return TGonderim::OdemeYonlendirildi;
     }
 
+    // What the user saw when sending: another terminal may take or change lines meanwhile.
+    const int gorulenSatir = onayliSatirSayisi(m_sepet);
+    const double gorulenToplam = m_sepet.toplamlar().genelToplam;
+    TSonuc kayit;
     try {
-        m_db.islem([&] { m_db.sorgu(BasketSql::siparisKaydet(), p); });
-    } catch (const TKervanHata&) {
+        m_db.islem([&] { kayit = m_db.sorgu(BasketSql::siparisKaydet(), p); });
+    } catch (const TKervanHata& e) {
+        // A lost connection goes on to the error handler, which re-opens it.
+        if (baglantiKoptuMu(e.message()) || !m_db.bagliMi())
+            throw;
+        hataGunlugunaYaz(e.message(), QString::fromLatin1(e.className()));
+        // Nothing approved left: another terminal sent these lines. Show the basket as it is now.
+        if (arayuz.sepetiYenile)
+            arayuz.sepetiYenile();
+        if (m_sepet.acik() && onayliSatirSayisi(m_sepet) == 0) {
+            MesajGoster(tr("Sepetteki satırlar başka bir terminalden sipariş olarak gönderilmiş. Sepet yenilendi."),
+                        mtDikkat);
+            return TGonderim::BaskaTerminalGonderdi;
+        }
         MesajGoster(tr("Sipariş Kaydedilemedi"), mtDikkat);
         return TGonderim::SiparisKaydedilemedi;
     }
     // Saved: from here on nothing may say otherwise.
-    MesajGoster(tr("Sipariş Başarıyla Kaydedildi"), mtOlumlu);
+    m_sonSiparisNo = kayit.hasColumn(QStringLiteral("SIPARIS_NO")) && !kayit.isEmpty()
+                         ? kayit.integer(0, QStringLiteral("SIPARIS_NO"))
+                         : 0;
+    QString mesaj = tr("Sipariş Başarıyla Kaydedildi");
+    if (m_sonSiparisNo > 0) {
+        mesaj += QStringLiteral("\n") + tr("Sipariş No: ") + QString::number(m_sonSiparisNo);
+        try {
+            const TSonuc s = m_db.sorgu(BasketSql::kaydedilenSiparis(),
+                                        {{QStringLiteral("siparis_no"), m_sonSiparisNo}});
+            if (!s.isEmpty()) {
+                const int satir = s.integer(QStringLiteral("satir_sayisi"));
+                const double toplam = s.real(QStringLiteral("genel_toplam"));
+                if (satir != gorulenSatir || !sifirMi(toplam - gorulenToplam))
+                    mesaj += QStringLiteral("\n") +
+                             tr("Gönderim sırasında sepet başka bir terminalden değişti. Kaydedilen: %1 satır, "
+                                "Genel Toplam %2 TL (ekranda %3 satır, %4 TL idi).")
+                                 .arg(satir)
+                                 .arg(paraMetni(toplam, 2))
+                                 .arg(gorulenSatir)
+                                 .arg(paraMetni(gorulenToplam, 2));
+            }
+        } catch (const TKervanHata&) {
+            // The order is saved; a failed read-back only leaves the comparison out.
+        }
+    }
+    MesajGoster(mesaj, mtOlumlu);
     if (arayuz.notuBosalt)
         arayuz.notuBosalt();
     if (arayuz.sepetiYenile)

@@ -52,12 +52,21 @@ public:
         std::function<void()> notuBosalt;
     };
 
-    enum class TGonderim { Reddedildi, Durduruldu, SiparisKaydedildi, SiparisKaydedilemedi, OdemeYonlendirildi };
+    // BaskaTerminalGonderdi: the save found no approved line left, another terminal sent them.
+    enum class TGonderim {
+        Reddedildi,
+        Durduruldu,
+        SiparisKaydedildi,
+        SiparisKaydedilemedi,
+        BaskaTerminalGonderdi,
+        OdemeYonlendirildi
+    };
     // actHemenSiparisExecute. A failure of the reload after a saved order is not reported as a
     // failed save: it propagates to the program-wide handler.
     TGonderim gonder(const QString& siparisNot, const TArayuz& arayuz, IOdemeYonlendirme& odeme);
 
     int sonOdemeNo() const { return m_sonOdemeNo; }
+    int sonSiparisNo() const { return m_sonSiparisNo; }
 
 private:
     TSirketBaglanti& m_db;
@@ -65,6 +74,7 @@ private:
     const TProperties& m_ayarlar;
     TSepet& m_sepet;
     int m_sonOdemeNo = 0;
+    int m_sonSiparisNo = 0;
 };
 
 } // namespace kv

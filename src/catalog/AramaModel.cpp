@@ -249,11 +249,11 @@ QVariant TAramaModel::data(const QModelIndex& index, int role) const
         case TKolonTuru::Tamsayi:
             return v.isNull() ? QString() : QString::number(v.toLongLong());
         case TKolonTuru::Miktar:
-            return v.isNull() ? QString() : m_yerel.toString(sayi(v), 'f', 0);
+            return v.isNull() ? QString() : sayiMetni(sayi(v), 0);
         case TKolonTuru::Para:
-            return v.isNull() ? QString() : m_yerel.toString(sayi(v), 'f', 3);
+            return v.isNull() ? QString() : sayiMetni(sayi(v), 3);
         case TKolonTuru::Oran:
-            return v.isNull() ? QString() : m_yerel.toString(sayi(v), 'f', 2);
+            return v.isNull() ? QString() : sayiMetni(sayi(v), 2);
         case TKolonTuru::Resim:
         case TKolonTuru::StokDurum:
         case TKolonTuru::Isaret:
@@ -292,7 +292,7 @@ QVariant TAramaModel::data(const QModelIndex& index, int role) const
         case akKampanya:
             return kampanyaIpucu(int(sayi(v)));
         case akSizinFiat:
-            return m_yerel.toString(sayi(hucreDegeri(satir, akKdvDahilMaliyet)), 'f', 2);
+            return sayiMetni(sayi(hucreDegeri(satir, akKdvDahilMaliyet)), 2);
         case akRafKodu:
             return rafKoduIpucu(v.toString());
         case akStokDurumu:

@@ -2,13 +2,13 @@
 
 #include "catalog/AramaKolonlari.h"
 #include "catalog/FiyatHesabi.h"
+#include "core/TurkceSayi.h"
 #include "db/SirketBaglanti.h"
 
 #include <QAbstractTableModel>
 #include <QColor>
 #include <QHash>
 #include <QImage>
-#include <QLocale>
 #include <QVector>
 #include <array>
 
@@ -68,7 +68,6 @@ private:
     std::array<QString, akKolonSayisi> m_baslik;
     TRenkler m_renk;
     bool m_katalog = false;
-    QLocale m_yerel{QLocale::Turkish};
     mutable QHash<int, QImage> m_resimler;
 };
 

@@ -81,9 +81,5 @@ QString resimIpucu(int deger, bool listeGorunumu)
     return listeGorunumu && deger > 0 ? tr("Fotoğrafı var") : QString();
 }
 
-QString paraMetni(double deger, int ondalik)
-{
-    return QLocale(QLocale::Turkish).toString(deger, 'f', ondalik);
-}
 
 } // namespace kv

@@ -35,7 +35,5 @@ QString kampanyaIpucu(int deger);
 QString rafKoduIpucu(const QString& deger);
 QString resimIpucu(int deger, bool listeGorunumu);
 
-// Money as the grid shows it (Turkish grouping): "1.234,567" with three decimals.
-QString paraMetni(double deger, int ondalik = 3);
 
 } // namespace kv

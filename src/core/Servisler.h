@@ -26,6 +26,9 @@ public:
     // rules (price, off-list, minimum multiples, blocked account); a product already in the
     // basket is left as it is. Empty when a line was written, else why it was refused.
     virtual QString sepeteSatirEkle(const QString& stokKodu, double miktar) = 0;
+    // The user's grid settings switch the six discount columns of the basket with those of the
+    // search grid (kl_isk1 ... kl_isk6, in that order).
+    virtual void iskontoKolonlari(const QList<bool>& gorunur) { (void)gorunur; }
 };
 
 class IUrunServisi

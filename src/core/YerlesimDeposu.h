@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QVariant>
 #include <QVariantMap>
@@ -21,6 +22,9 @@ class TYerlesimDeposu
     void setIsaret(const QString& anahtar, bool deger);
     QList<int> genislikler(const QString& anahtar) const;
     void setGenislikler(const QString& anahtar, const QList<int>& genislikler);
+    // Opaque bytes (a window's saved geometry); empty when nothing is stored.
+    QByteArray veri(const QString& anahtar) const { return m_degerler.value(anahtar).toByteArray(); }
+    void setVeri(const QString& anahtar, const QByteArray& veri) { m_degerler.insert(anahtar, veri); }
 
   private:
     QString m_ad;

@@ -1,5 +1,7 @@
 #include "shell/HataYakalayici.h"
 
+#include "core/HataGunlugu.h"
+
 #include "db/DataListeModul.h"
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
@@ -21,15 +23,7 @@
 
 namespace kv {
 
-bool HataKontrol(const QString& mesaj)
-{
-    static const char* const isaretler[] = {"[DBNETLIB][Connection", "Bağlantı başarısız oldu",
-                                            "Socket Error # 10053", "Socket Error # 10054"};
-    for (const char* isaret : isaretler)
-        if (mesaj.contains(QString::fromUtf8(isaret), Qt::CaseSensitive))
-            return true;
-    return false;
-}
+bool HataKontrol(const QString& mesaj) { return baglantiKoptuMu(mesaj); }
 
 bool HataKontrol(const std::exception& hata)
 {
@@ -180,6 +174,24 @@ void THataYakalayici::baglantiyiOnar()
     // A write that failed must not look saved: unless the search ran again, say so.
     if (!aramaTekrarlandi)
         MesajGoster(yenidenBaglandiMesaji(), mtDikkat);
+}
+
+void THataYakalayici::logla(const QString& mesaj, const QString& sinif) const
+{
+    THataKaydi kayit;
+    kayit.zaman = QDateTime::currentDateTime();
+    kayit.baslik = m_anaPencereBasligi ? m_anaPencereBasligi() : QString();
+    kayit.sinif = sinif;
+    kayit.versiyon = programVersiyonu();
+    kayit.mesaj = mesaj;
+    kayit.aktifPencere = m_aktifPencereAdi ? m_aktifPencereAdi() : QString();
+    if (m_properties)
+        kayit.sirket = m_properties->Company();
+    if (m_kullanici) {
+        kayit.cariKodu = m_kullanici->CariKodu;
+        kayit.cariIsim = m_kullanici->Cariisim;
+    }
+    logYaz(kayit.logSatiri());
 }
 
 void THataYakalayici::logYaz(const QString& satir) const

@@ -50,6 +50,8 @@ public:
     void yakala(std::exception_ptr hata, const QObject* gonderen);
     void yakala(const QString& mesaj, const QString& sinif, const QString& gonderen,
                 bool veritabaniHatasi = false);
+    // Only the log line, for an error the feature caught and reported itself.
+    void logla(const QString& mesaj, const QString& sinif) const;
 
 private:
     void baglantiyiOnar();

@@ -107,7 +107,8 @@ void TfrmListeMain::arayuzKur()
         auto* l = new QLabel(sb);
         l->setObjectName(QLatin1String(pn.ad));
         if (pn.genislik > 0) {
-            l->setFixedWidth(pn.genislik);
+            // At least the usual width; wider when the text needs it (a long customer code).
+            l->setMinimumWidth(pn.genislik);
             sb->addWidget(l);
         } else {
             l->setText(m_oturum.properties().SupportLine());
@@ -240,12 +241,16 @@ QWidget* TfrmListeMain::sayfaEkle(const TSayfaTanimi& tanim)
         b->setToolTip(QStringLiteral("%1 (%2)").arg(QString(tanim.yazi).replace(QLatin1Char('\n'), QString()),
                                                     tanim.kisayol.toString(QKeySequence::NativeText)));
         auto* a = new QAction(tanim.yazi, this);
-        a->setObjectName(tanim.buton + QStringLiteral("Kisayol"));
+        a->setObjectName(tanim.kisayolAdi.isEmpty() ? tanim.buton + QStringLiteral("Kisayol") : tanim.kisayolAdi);
         a->setShortcut(tanim.kisayol);
-        connect(a, &QAction::triggered, this, [this, ad = tanim.buton] {
+        connect(a, &QAction::triggered, this, [this, ad = tanim.buton, sayfa = tanim.sayfa, is = tanim.kisayolIsi] {
             // A page the user may not see does not open by its key either.
-            if (QAction* e = m_butonAksiyon.value(ad); e && e->isVisible())
-                butonTiklandi(ad);
+            QAction* e = m_butonAksiyon.value(ad);
+            if (!e || !e->isVisible())
+                return;
+            butonTiklandi(ad);
+            if (is && aktifSayfa() == sayfa)
+                is();
         });
         kisayolEkle(a);
     }
@@ -506,12 +511,35 @@ void TfrmListeMain::ProgramClose()
     m_programAktif = false;
     // The features write their layout entries and stop their own work.
     m_oturum.kapanisBildir();
+    m_yerlesim->setVeri(QStringLiteral("anaPencere/geometri"), saveGeometry());
     try {
         m_veri.kapat();
     } catch (const std::exception&) {
         // The connection is going away anyway; the layout must still be saved.
     }
     m_yerlesim->kaydet();
+}
+
+bool TfrmListeMain::yeniSurumVar() { return m_guncelleme && m_guncelleme->yeniSurumVar(); }
+
+void TfrmListeMain::guncellemeCalistir()
+{
+    if (m_guncelleme)
+        m_guncelleme->guncelle();
+}
+
+void TfrmListeMain::pencereyiGoster()
+{
+    const QByteArray geometri = m_yerlesim->veri(QStringLiteral("anaPencere/geometri"));
+    if (geometri.isEmpty() || !restoreGeometry(geometri)) {
+        showMaximized();
+        return;
+    }
+    // restoreGeometry brings the maximised state back as well.
+    if (isMaximized())
+        showMaximized();
+    else
+        show();
 }
 
 void TfrmListeMain::aktiflikDegisti(bool aktif)

@@ -65,6 +65,8 @@ class TfrmListeMain : public QMainWindow, public IKabuk
     void setDurumPaneli(int panel, const QString& metin) override;
     void setTemsilci(const QString& adi, const QString& cep, const QString& mail) override;
     qint64 aktifSaniye() const override;
+    bool yeniSurumVar() override;
+    void guncellemeCalistir() override;
 
     QWidget* sayfa(const QString& ad) const override;
     // After a quiet reconnect: repeats the work of the page on screen; true when one did.
@@ -83,6 +85,9 @@ class TfrmListeMain : public QMainWindow, public IKabuk
     // Shows the buttons and pages the logged-in user may use.
     void kullaniciTipiKur();
     void ProgramClose();
+    // Shows the window as the user left it (size, place, maximised); the first time maximised,
+    // so that the net-price columns of the grids are on screen.
+    void pencereyiGoster();
     bool kapanisYapildi() const { return m_kapanisYapildi; }
     // Another start of the same executable: come to the front and say so.
     void ikinciKopyaBasladi();

@@ -1,3 +1,4 @@
+#include "core/HataGunlugu.h"
 #include "core/IniDosya.h"
 #include "core/KervanError.h"
 #include "core/Kurulum.h"
@@ -115,16 +116,20 @@ int main(int argc, char** argv)
         hataYakalayici.setAramaTekrarla([&anaPencere] { return anaPencere.isiTekrarla(); });
         TKervanApplication::pencereBaglaminiKur(hataYakalayici);
         app.setHataYakalayici(&hataYakalayici);
+        setHataGunlugu([&hataYakalayici](const QString& mesaj, const QString& sinif) {
+            hataYakalayici.logla(mesaj, sinif);
+        });
 
         notices->setAnaPencere(&anaPencere);
         QObject::connect(&tekKopya, &TTekKopya::ikinciKopyaBasladi, &anaPencere,
                          &TfrmListeMain::ikinciKopyaBasladi);
 
-        anaPencere.showMaximized();
+        anaPencere.pencereyiGoster();
         sonuc = app.exec();
         // Also when the loop was ended without closing the window (a lost connection).
         anaPencere.ProgramClose();
         app.setHataYakalayici(nullptr);
+        setHataGunlugu({});
     }
     setNoticeService(nullptr);
     return sonuc;

@@ -111,9 +111,10 @@ TGirisEkrani::TKarar TGirisEkrani::kapanisKontrol(bool girisIle, const QString& 
     switch (sonSonuc) {
     case gsKabul:
         m_depo.yaz(QStringLiteral("bayi_kodu"), kod);
-        GirisYapildi = true;
+        // Logged in only with the customer loaded: when loading fails, "Vazgeç" ends the program.
         if (m_kurulum.girisSekli != gsPlasiyer && musteriYukle)
             musteriYukle(kod, m_kurulum.terminalNo);
+        GirisYapildi = true;
         SifreDegismeli = !m_kurulum.ilkSifre.isEmpty() && sifre == m_kurulum.ilkSifre;
         return kkKapat;
     case gsBaglantiYok:

@@ -116,8 +116,8 @@ TRehberSorgu RehberSorgusu(const TRehberTanim& tanim, const QStringList& filtrel
     QStringList adlar;
     for (const TRehberKolon& k : tanim.kolonlar)
         adlar << k.ad;
-    QStringList satirlar{QStringLiteral("select ") + adlar.join(QLatin1Char(',')) + QStringLiteral(" from ") +
-                         tanim.TableName};
+    QStringList satirlar{QStringLiteral("select top %1 ").arg(kRehberSatirSiniri + 1) + adlar.join(QLatin1Char(',')) +
+                         QStringLiteral(" from ") + tanim.TableName};
     TRehberSorgu s;
     for (int i = 0; i < tanim.kolonlar.size(); ++i) {
         const QString f = i < filtreler.size() ? filtreler.at(i) : QString();

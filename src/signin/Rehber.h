@@ -58,6 +58,10 @@ QString HarfCevir(const QString& metin);
 
 // The lookup statement for the filter texts (one per column, in column order; empty = no
 // filter). The texts are bound as :f1, :f2... in column order.
+// A lookup lists at most this many rows (the query asks for one more, to know there are more):
+// a product lookup with empty filters must not load the whole catalogue.
+inline constexpr int kRehberSatirSiniri = 1000;
+
 struct TRehberSorgu
 {
     QString sql;

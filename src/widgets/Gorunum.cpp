@@ -54,6 +54,9 @@ QString GorunumStilSayfasi(const TProperties& p)
     s += QStringLiteral("QLineEdit:focus, QComboBox:focus, QSpinBox:focus, QDoubleSpinBox:focus, "
                         "QDateEdit:focus, QPlainTextEdit:focus, QTextEdit:focus { background: %1; }\n")
              .arg(ad(p.P_ComponentsFocusColor));
+    // A button with the keyboard focus is plainly marked: Enter or Space presses it.
+    s += QStringLiteral("QPushButton:focus { border: 2px solid %1; border-radius: 3px; padding: 3px 10px; }\n")
+             .arg(ad(p.P_GridActiveColor));
     s += QStringLiteral("QStatusBar#StBarMain { background: %1; }\n"
                         "QStatusBar#StBarMain QLabel { border: 1px solid %2; padding: 0 4px; }\n")
              .arg(ad(p.P_FormColor), ad(p.P_GridCostCoulmn));

@@ -42,7 +42,12 @@ struct TSayfaTanimi
     QString yazi;   // caption under the button
     QIcon simge;
     int sira = 0;   // toolbar order
+    // The page's key: works from every page, shows the button pressed and is named in the
+    // button's hint. kisayolAdi names its action (default: buton + "Kisayol"); kisayolIsi runs
+    // after the key opened the page (for example to put the focus in the page's first box).
     QKeySequence kisayol;
+    QString kisayolAdi;
+    std::function<void()> kisayolIsi;
     // Visible for this user; no rule means always. Evaluated again after every login.
     std::function<bool(const TProgramUser&)> gorunur;
     // Asked before the page opens (a dealer's finance confirmation); false keeps the page.
@@ -119,6 +124,9 @@ public:
     virtual void setTemsilci(const QString& adi, const QString& cep, const QString& mail) = 0;
     // Seconds the program has been active (the stopwatch of the status bar).
     virtual qint64 aktifSaniye() const = 0;
+    // The update component: whether the update server has a newer version, and its wizard.
+    virtual bool yeniSurumVar() { return false; }
+    virtual void guncellemeCalistir() {}
 };
 
 // A feature as the shell installs it.

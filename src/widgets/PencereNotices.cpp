@@ -12,12 +12,14 @@ TPencereNotices::~TPencereNotices() = default;
 
 void TPencereNotices::mesajGoster(const QString& text, int kind)
 {
+    m_preloader->hide(); // never over a notice
     TfrmUyari w(text, kind, m_ana);
     w.exec();
 }
 
 bool TPencereNotices::onayAl(const QString& text)
 {
+    m_preloader->hide(); // never over a question
     TfrmSorgu w(text, m_ana);
     return w.exec() == QDialog::Accepted;
 }

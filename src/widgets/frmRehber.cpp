@@ -1,5 +1,8 @@
 #include "widgets/frmRehber.h"
 
+#include "core/Notices.h"
+#include "core/TurkceSayi.h"
+
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -45,6 +48,7 @@ TBaseRehberForm::TBaseRehberForm(TSirketBaglanti& db, QWidget* parent) : QDialog
     m_grid->setSelectionMode(QAbstractItemView::SingleSelection);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->verticalHeader()->hide();
+    m_grid->setTabKeyNavigation(false); // Tab leaves the grid; arrows move inside it
     m_grid->installEventFilter(this);
     connect(m_grid, &QTableView::doubleClicked, this, [this] { Sec(); });
 
@@ -151,7 +155,8 @@ void TBaseRehberForm::Bul()
     m_acik = true;
 
     m_model->removeRows(0, m_model->rowCount());
-    for (int r = 0; r < m_sonuc.rowCount(); ++r) {
+    const bool fazla = m_sonuc.rowCount() > kRehberSatirSiniri;
+    for (int r = 0; r < qMin(m_sonuc.rowCount(), kRehberSatirSiniri); ++r) {
         QList<QStandardItem*> satir;
         for (const TRehberKolon& k : std::as_const(m_kolonlar))
             satir << new QStandardItem(m_sonuc.text(r, k.ad));
@@ -160,6 +165,10 @@ void TBaseRehberForm::Bul()
     if (m_model->rowCount() > 0)
         m_grid->selectRow(0);
     m_grid->setFocus();
+    if (fazla)
+        MesajGoster(tr("İlk %1 kayıt listelendi. Aradığınızı bulmak için süzgeçleri daraltınız.")
+                        .arg(sayiMetni(kRehberSatirSiniri, 0)),
+                    mtDikkat);
 }
 
 void TBaseRehberForm::done(int r)

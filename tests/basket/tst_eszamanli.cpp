@@ -40,7 +40,10 @@ int terminal(const QString& dosya, int no)
                 TSepetSatiri s = TSepetSatiri::kullanicidan(u);
                 s.stokKodu = kod;
                 s.miktar = no * 100 + tur;
-                TSepet::satirYaz(db, s, mevcut ? mevcut->kayitNumarasi : 0);
+                // A line the other terminal added meanwhile is replaced, as a user answering
+                // yes to the question would.
+                if (TSepet::satirYaz(db, s, mevcut ? mevcut->kayitNumarasi : 0) == TSepet::TYazim::ArayaGirdi)
+                    TSepet::satirYaz(db, s, TSepet::mevcutSatir(db, kBayi, kod)->kayitNumarasi);
             }
             sepet.setKapsam(TSepetKapsami::Tumu);
             sepet.yukle();

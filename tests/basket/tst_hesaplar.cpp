@@ -173,8 +173,8 @@ private slots:
         QFETCH(QString, araToplam);
         QFETCH(QString, genelToplam);
         const TSepetToplamlari t = TSepetToplamlari::ciktilardan(brut, QVariant(), toplamIsk, kdv);
-        QCOMPARE(paraMetni(t.araToplam), araToplam);
-        QCOMPARE(paraMetni(t.genelToplam), genelToplam);
+        QCOMPARE(paraMetni(t.araToplam, 2), araToplam);
+        QCOMPARE(paraMetni(t.genelToplam, 2), genelToplam);
     }
 };
 

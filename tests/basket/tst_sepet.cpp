@@ -5,6 +5,7 @@
 #include "core/Properties.h"
 #include "basket/BasketSql.h"
 #include "basket/Sepet.h"
+#include "basket/SepetModel.h"
 #include "basket/SepeteEkle.h"
 #include "basket/Teklif.h"
 
@@ -92,17 +93,72 @@ private slots:
         QCOMPARE(r.real(0, "cep_isk"), 3.0);
         QCOMPARE(r.text(0, "sp_not"), QStringLiteral("acil"));
 
-        // The line was sent or removed meanwhile: the quantity is not lost.
-        db.calistir(QStringLiteral("delete from tb_sepet where inckeyno=:k"), {{"k", key}});
-        QCOMPARE(TSepet::satirYaz(db, satir(b, kod, 7), key), TSepet::TYazim::Eklendi);
-        QCOMPARE(satirlar(db, kBayi, kod).real(0, "miktar"), 7.0);
-
-        // The dialog saw no line but another terminal added one meanwhile: no second line.
-        QCOMPARE(TSepet::satirYaz(db, satir(bayi(kBayi, 2), kod, 9), 0), TSepet::TYazim::Guncellendi);
+        // The dialog saw no line but another terminal added one meanwhile: neither a second
+        // line nor an overwrite; the caller asks the user.
+        QCOMPARE(TSepet::satirYaz(db, satir(bayi(kBayi, 2), kod, 9), 0), TSepet::TYazim::ArayaGirdi);
         r = satirlar(db, kBayi, kod);
         QCOMPARE(r.rowCount(), 1);
-        QCOMPARE(r.real(0, "miktar"), 9.0);
+        QCOMPARE(r.real(0, "miktar"), 5.0);
+
+        // The line was sent or removed meanwhile: it is not re-created behind the user's back.
+        db.calistir(QStringLiteral("delete from tb_sepet where inckeyno=:k"), {{"k", key}});
+        QCOMPARE(TSepet::satirYaz(db, satir(b, kod, 7), key), TSepet::TYazim::Gitti);
+        QCOMPARE(satirlar(db, kBayi, kod).rowCount(), 0);
+    }
+
+    // Two terminals of one customer on one database file, each with its own connection, work
+    // on the same product's line through the add-to-basket flow.
+    void ikiTerminalAyniUrun()
+    {
+        test::TTestVeritabani t;
+        TSirketBaglanti ikinci(QStringLiteral("ikinciTerminal"));
+        TBaglantiAyari a = t.db().ayar();
+        ikinci.setAyar(a);
+        ikinci.ac();
+        test::TScriptedNotices n;
+        const TProgramUser b1 = bayi(kBayi, 1);
+        const TProgramUser b2 = bayi(kBayi, 2);
+        TAyar ayar;
+        const QString kod = QStringLiteral("HSA.100005");
+        using O = TSepeteEkleme::TOnay;
+
+        // Both open the quantity dialog while the product is not in the basket yet.
+        TSepeteEkleme t1(t.db(), b1, ayar);
+        TSepeteEkleme t2(ikinci, b2, ayar);
+        QVERIFY(t1.basla(kod, QStringLiteral("liste")));
+        QVERIFY(t2.basla(kod, QStringLiteral("liste")));
+        QVERIFY(t1.bilgi().yeni && t2.bilgi().yeni);
+        QCOMPARE(t1.onayla(2, 0, QString()), O::Yazildi);
+
+        // The second is shown what is there and asked; "no" keeps the first terminal's 2.
+        n.answers = {false};
+        QCOMPARE(t2.onayla(3, 0, QString()), O::Yazilmadi);
+        QCOMPARE(n.questions.value(0), QStringLiteral("Bu ürün siz eklerken başka bir terminalden 120.01.001 "
+                                                      "tarafından 2 adet olarak sepete eklendi. Miktarı 3 adet "
+                                                      "olarak değiştirmek istiyor musunuz?"));
+        TSonuc r = satirlar(t.db(), kBayi, kod);
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.real(0, "miktar"), 2.0);
+        QCOMPARE(r.integer(0, "terminal_no"), 1);
+        // "Yes" replaces it, still one line.
+        n.answers = {true};
+        QCOMPARE(t2.onayla(3, 0, QString()), O::Yazildi);
+        r = satirlar(t.db(), kBayi, kod);
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.real(0, "miktar"), 3.0);
         QCOMPARE(r.integer(0, "terminal_no"), 2);
+
+        // The first terminal opens the line to change it; meanwhile the second terminal's order
+        // takes it out of the basket. The change is not written as a new line.
+        QVERIFY(t1.basla(kod, QStringLiteral("sepet")));
+        QVERIFY(!t1.bilgi().yeni);
+        ikinci.calistir(QStringLiteral("delete from tb_sepet where cari_kodu=:c and stok_kodu=:s"),
+                        {{"c", kBayi}, {"s", kod}});
+        n.notices.clear();
+        QCOMPARE(t1.onayla(8, 0, QString()), O::Yazilmadi);
+        QCOMPARE(n.notices.size(), 1);
+        QVERIFY(n.lastText().contains(QStringLiteral("başka bir terminalden sipariş edildi")));
+        QCOMPARE(satirlar(t.db(), kBayi, kod).rowCount(), 0);
     }
 
     void yuklemeToplamlarVeKapsam()
@@ -205,6 +261,35 @@ private slots:
         QCOMPARE(log.integer(0, "TERMINAL_NO"), 1);
         QCOMPARE(log.real(0, "NET_FIAT"), sepet.satirlar().real(0, "NETMALIYET"));
         QCOMPARE(log.real(0, "BAKIYE"), sepet.satirlar().real(0, "stok_bakiye"));
+    }
+
+    // A tick whose write fails stays pending and is written by the next attempt; the ticks
+    // written before the failure are not written twice.
+    void onayYazilanaKadarBekler()
+    {
+        TSepetModel m;
+        m.setSonuc(TSonuc({QStringLiteral("INCKEYNO"), QStringLiteral("sp_onay")},
+                          {{11, 1}, {12, 1}, {13, 0}}));
+        const int onay = m.kolon(QStringLiteral("sp_onay"));
+        QVERIFY(m.setData(m.index(0, onay), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(m.setData(m.index(1, onay), Qt::Unchecked, Qt::CheckStateRole));
+        QVERIFY(m.setData(m.index(2, onay), Qt::Checked, Qt::CheckStateRole));
+
+        QList<qint64> yazilan;
+        bool kopuk = true;
+        auto yaz = [&](const TSepetModel::BekleyenOnay& b) {
+            if (b.inckeyno == 12 && kopuk) {
+                kopuk = false;
+                throw TVeritabaniHata(QStringLiteral("bağlantı koptu"));
+            }
+            yazilan << (b.onay ? b.inckeyno : -b.inckeyno);
+        };
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, m.bekleyenleriYaz(yaz));
+        QVERIFY(m.bekleyenVar());
+        QCOMPARE(m.data(m.index(1, onay), Qt::CheckStateRole).toInt(), int(Qt::Unchecked)); // still shown
+        m.bekleyenleriYaz(yaz);
+        QCOMPARE(yazilan, (QList<qint64>{-11, -12, 13}));
+        QVERIFY(!m.bekleyenVar());
     }
 
     // The checks of the add-to-basket flow on the showcase products.

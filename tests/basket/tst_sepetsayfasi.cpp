@@ -8,10 +8,12 @@
 #include "basket/SepetModel.h"
 #include "basket/ui/SepetSayfasi.h"
 #include "basket/UrunBilgisi.h"
+#include "widgets/SayiKutusu.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -117,6 +119,11 @@ private slots:
         QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("KRK.100006"), QStringLiteral("liste")));
         QVERIFY(acildi);
         modalda([&](QWidget* d) {
+            // The whole name from its beginning; the stock state with the grid's mark.
+            auto* ad = bul<QLineEdit>(d, "edtStokAdi");
+            QCOMPARE(ad->cursorPosition(), 0);
+            QVERIFY(ad->width() >= ad->fontMetrics().horizontalAdvance(ad->text()));
+            QVERIFY(bul<QLineEdit>(d, "edtStokDurum")->findChild<QAction*>(QStringLiteral("actStokDurum")));
             bul<QSpinBox>(d, "numMiktar")->setValue(2);
             bul<QPushButton>(d, "btnSepeteEkle")->click();
         });
@@ -128,6 +135,7 @@ private slots:
         QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("DRM.100002"), QStringLiteral("liste")));
         sayfa.actSepetOpenExecute();
         QCOMPARE(grid->model()->rowCount(), 3);
+        QVERIFY(bul<QLabel>(&sayfa, "lblSepetAltToplam")->text().startsWith(QStringLiteral("Tüm satırlar:")));
         const QString ucSatir = bul<QLineEdit>(&sayfa, "numGenelToplam")->text();
 
         // Untick DRM in the grid; the tick is written when the row is left.
@@ -161,9 +169,9 @@ private slots:
         });
         const int siparisOnce = sayi(o.t.db(), "select count(*) from tb_siparis");
         bul<QPushButton>(&sayfa, "btnHemenGonder")->click();
-        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
         QCOMPARE(sayi(o.t.db(), "select count(*) from tb_siparis"), siparisOnce + 1);
         const TSonuc h = o.t.db().sorgu(QStringLiteral("select * from tb_siparis order by siparis_no desc limit 1"));
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Başarıyla Kaydedildi\nSipariş No: ") + h.text(0, "siparis_no"));
         QCOMPARE(h.text(0, "SEVKFIRMA"), kargo);
         QCOMPARE(h.text(0, "siparis_not"), QStringLiteral("Cuma teslim"));
         QCOMPARE(sayi(o.t.db(), "select count(*) from tb_siparisdetay where siparis_no=:n",
@@ -180,6 +188,36 @@ private slots:
         QCOMPARE(grid->model()->rowCount(), 0);
         QCOMPARE(bul<QLineEdit>(&sayfa, "numGenelToplam")->text(), QStringLiteral("0,00"));
         QVERIFY(!sayfa.sepetteSatirVarMi());
+    }
+
+    // A representative types the pocket discount the Turkish way: "0,5" is half a percent,
+    // what cannot be read is refused and the dialog stays open with the text as typed.
+    void cepIskontoTurkce()
+    {
+        TOrtam o;
+        o.u.Plasiyermi = QStringLiteral("E");
+        o.u.PlasiyerKodu = o.u.KullaniciKodu = QStringLiteral("PLS01");
+        o.u.KullaniciTipi = 1;
+        test::TScriptedNotices n;
+        TSepetSayfasi sayfa(o.ortam);
+        modalda([&](QWidget* d) {
+            auto* cep = bul<QLineEdit>(d, "numCepIsk");
+            QVERIFY(cep->isVisibleTo(d));
+            QCOMPARE(cep->text(), QStringLiteral("0,00"));
+            cep->selectAll();
+            QTest::keyClicks(cep, QStringLiteral("1,5,5"));
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+            QVERIFY(d->isVisible());
+            QCOMPARE(n.notices.size(), 1);
+            QCOMPARE(cep->text(), QStringLiteral("1,5,5"));
+            cep->selectAll();
+            QTest::keyClicks(cep, QStringLiteral("0,5"));
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+        });
+        QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("GCD.100010"), QStringLiteral("liste")));
+        const TSonuc r = o.t.db().sorgu(QStringLiteral("select cep_isk from tb_sepet where stok_kodu='GCD.100010'"));
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.real(0, "cep_isk"), 0.5);
     }
 
     void kapsamVeKapanisSorusu()
@@ -221,7 +259,7 @@ private slots:
                 QVERIFY(t->isVisible());
                 QVERIFY(n.notices.isEmpty());
                 miktar->setValue(3);
-                bul<QDoubleSpinBox>(t, "numFiyat")->setValue(netFiat * 0.875);
+                bul<TSayiKutusu>(t, "numFiyat")->setDeger(netFiat * 0.875);
                 bul<QPushButton>(t, "btnTeklifEkle")->click();
             });
             teklif->click();

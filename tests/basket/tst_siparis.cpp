@@ -2,6 +2,7 @@
 // ap_SiparisKaydetDepo, the payment road for customers who pay first, the refusals and the
 // overdue-debt warning.
 #include "TestSupport.h"
+#include "core/HataGunlugu.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "basket/OdemeYonlendirme.h"
@@ -63,6 +64,7 @@ struct TGonderim
     std::optional<TSiparisBilgi> bilgi = TSiparisBilgi{QStringLiteral("YURTİÇİ KARGO"), QStringLiteral("A"),
                                                        QStringLiteral("YOK"), QStringLiteral("nakit 500")};
     std::function<void()> bekleyen;
+    std::function<void()> bilgiSorulurken; // what another terminal does while the dialog is open
     int yenilemeSayisi = 0;
     int yenilemeHatasi = -1; // the reload number that fails
 
@@ -88,7 +90,11 @@ struct TGonderim
                 throw TVeritabaniHata(QStringLiteral("baglanti koptu"));
             sepet.yukle();
         };
-        a.bilgiSor = [this](const QList<TSevkTipi>&) { return bilgi; };
+        a.bilgiSor = [this](const QList<TSevkTipi>&) {
+            if (bilgiSorulurken)
+                bilgiSorulurken();
+            return bilgi;
+        };
         a.notuBosalt = [this] { notBosaldi = true; };
         return g.gonder(not_, a, odeme);
     }
@@ -114,12 +120,13 @@ private slots:
         const int siparisOnce = sayi(db, "select count(*) from tb_siparis");
 
         QCOMPARE(g.gonder(), TSiparisGonderici::TGonderim::SiparisKaydedildi);
-        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
         QCOMPARE(n.notices.last().kind, int(mtOlumlu));
         QVERIFY(g.notBosaldi);
         QCOMPARE(sayi(db, "select count(*) from tb_siparis"), siparisOnce + 1);
 
         const TSonuc h = db.sorgu(QStringLiteral("select * from tb_siparis order by siparis_no desc limit 1"));
+        // The order number on a second line; nothing more when the order is what the user saw.
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Başarıyla Kaydedildi\nSipariş No: ") + h.text(0, "siparis_no"));
         QCOMPARE(h.text(0, "cari_kodu"), kBayi);
         QCOMPARE(h.text(0, "GONDERENID"), kBayi);
         QCOMPARE(h.text(0, "siparis_not"), QStringLiteral("Cuma teslim"));
@@ -227,10 +234,92 @@ private slots:
         g.yenilemeHatasi = 2; // the first reload is the one before the checks
         QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, g.gonder());
         QCOMPARE(sayi(db, "select count(*) from tb_siparis"), siparisOnce + 1);
-        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Başarıyla Kaydedildi"));
+        QVERIFY(n.lastText().startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi\nSipariş No: ")));
         for (const auto& x : n.notices)
             QVERIFY(x.text != QStringLiteral("Sipariş Kaydedilemedi"));
         QVERIFY(g.notBosaldi);
+    }
+
+    // A failed save is written to the error log; a lost connection goes on to the error
+    // handler (which re-opens it) instead of being reported as a failed save.
+    void kayitHatasiGunlukVeBaglanti()
+    {
+        test::TTestVeritabani t;
+        test::TScriptedNotices n;
+        TSirketBaglanti& db = t.db();
+        const TProgramUser u = kullanici(kBayi);
+        ekle(db, u, QStringLiteral("HSA.100005"), 2);
+        QStringList gunluk;
+        setHataGunlugu([&](const QString& mesaj, const QString&) { gunluk << mesaj; });
+
+        db.calistir(QStringLiteral("CREATE TEMP TRIGGER kv_test_siparis BEFORE INSERT ON tb_siparisdetay "
+                                   "BEGIN SELECT RAISE(ABORT, 'yazilamaz'); END"));
+        {
+            TGonderim g(db, u);
+            QCOMPARE(g.gonder(), TSiparisGonderici::TGonderim::SiparisKaydedilemedi);
+        }
+        QCOMPARE(gunluk.size(), 1);
+        QVERIFY(gunluk.first().contains(QStringLiteral("yazilamaz")));
+        db.calistir(QStringLiteral("DROP TRIGGER temp.kv_test_siparis"));
+
+        db.calistir(QStringLiteral("CREATE TEMP TRIGGER kv_test_siparis BEFORE INSERT ON tb_siparisdetay "
+                                   "BEGIN SELECT RAISE(ABORT, '[DBNETLIB][ConnectionWrite (send()).]General "
+                                   "network error'); END"));
+        n.notices.clear();
+        {
+            TGonderim g(db, u);
+            QVERIFY_THROWS_EXCEPTION(TKervanHata, g.gonder());
+        }
+        for (const auto& x : n.notices)
+            QVERIFY(x.text != QStringLiteral("Sipariş Kaydedilemedi"));
+        QCOMPARE(gunluk.size(), 1); // the handler logs what it does not repair
+        setHataGunlugu({});
+        db.calistir(QStringLiteral("DROP TRIGGER temp.kv_test_siparis"));
+    }
+
+    // Two terminals of one customer send the same basket: the one that finds nothing left is
+    // told why and sees the basket reloaded; one whose lines changed while its order dialog
+    // was open is told what was saved.
+    void ikiTerminalGonderir()
+    {
+        test::TTestVeritabani t;
+        test::TScriptedNotices n;
+        TSirketBaglanti& db = t.db();
+        TSirketBaglanti ikinci(QStringLiteral("ikinciTerminal"));
+        ikinci.setAyar(db.ayar());
+        ikinci.ac();
+        TProgramUser u = kullanici(kBayi);
+        ekle(db, u, QStringLiteral("HSA.100005"), 2);
+        ekle(db, u, QStringLiteral("KRK.100006"), 8);
+
+        TGonderim g1(db, u);
+        g1.sepet.setKapsam(TSepetKapsami::Tumu);
+        TGonderim g2(ikinci, u);
+        g2.sepet.setKapsam(TSepetKapsami::Tumu);
+        const int siparisOnce = sayi(db, "select count(*) from tb_siparis");
+        g2.bilgiSorulurken = [&] { QCOMPARE(g1.gonder(), TSiparisGonderici::TGonderim::SiparisKaydedildi); };
+        QCOMPARE(g2.gonder(), TSiparisGonderici::TGonderim::BaskaTerminalGonderdi);
+        QCOMPARE(n.lastText(),
+                 QStringLiteral("Sepetteki satırlar başka bir terminalden sipariş olarak gönderilmiş. Sepet yenilendi."));
+        QVERIFY(g2.sepet.satirlar().isEmpty());
+        QCOMPARE(sayi(db, "select count(*) from tb_siparis"), siparisOnce + 1);
+
+        // The other terminal takes one line out while this one's dialog is open.
+        ekle(db, u, QStringLiteral("HSA.100005"), 2);
+        ekle(db, u, QStringLiteral("KRK.100006"), 8);
+        TGonderim g3(ikinci, u);
+        g3.sepet.setKapsam(TSepetKapsami::Tumu);
+        g3.bilgiSorulurken = [&] {
+            db.calistir(QStringLiteral("delete from tb_sepet where stok_kodu='KRK.100006'"));
+        };
+        QCOMPARE(g3.gonder(), TSiparisGonderici::TGonderim::SiparisKaydedildi);
+        const QStringList satirlar = n.lastText().split(QLatin1Char('\n'));
+        QCOMPARE(satirlar.size(), 3);
+        const TSonuc h = db.sorgu(QStringLiteral("select * from tb_siparis order by siparis_no desc limit 1"));
+        QCOMPARE(satirlar.at(1), QStringLiteral("Sipariş No: ") + h.text(0, "siparis_no"));
+        QVERIFY2(satirlar.at(2).contains(QStringLiteral("Kaydedilen: 1 satır, Genel Toplam ") +
+                                         paraMetni(h.real(0, "genel_toplam"), 2) + QStringLiteral(" TL (ekranda 2 satır")),
+                 qPrintable(satirlar.at(2)));
     }
 
     void onceOdeme()
@@ -294,7 +383,7 @@ private slots:
         g.ayarlar.Vade_UyariSistemi = true;
         TSiparisGonderici uyarili(db, u, g.ayarlar, g.sepet);
         uyarili.VadeKontrol();
-        QCOMPARE(n.lastText(), QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + paraMetni(s1) +
+        QCOMPARE(n.lastText(), QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ") + paraMetni(s1, 2) +
                                    QStringLiteral(" TL Dir. Lütfen ödeme yapınız."));
         QCOMPARE(n.notices.last().kind, int(mtDikkat));
 

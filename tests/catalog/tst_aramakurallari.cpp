@@ -3,6 +3,7 @@
 #include "core/ProgramUser.h"
 #include "catalog/AramaKriteri.h"
 #include "catalog/FiyatHesabi.h"
+#include "core/TurkceSayi.h"
 
 #include <QtTest>
 
@@ -247,7 +248,7 @@ private slots:
         QCOMPARE(rafKoduIpucu("21"), QString());
         QCOMPARE(resimIpucu(1, true), QString("Fotoğrafı var"));
         QCOMPARE(resimIpucu(1, false), QString());
-        QCOMPARE(paraMetni(1234.5678), QString("1.234,568"));
+        QCOMPARE(paraMetni(1234.5678, 3), QString("1.234,568"));
     }
 };
 

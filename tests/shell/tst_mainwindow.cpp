@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -208,8 +210,44 @@ class TstMainWindow : public QObject
         QCOMPARE(paneller[1]->text(), QStringLiteral("Müşteri Ünvanı : Çağlar Oto Yedek Parça"));
         QCOMPARE(paneller[2]->text(), QStringLiteral("Terminal No: 3"));
         QCOMPARE(paneller[3]->text(), QStringLiteral("K1 : K05"));
+        // Each panel fits its text at the current font, and is never narrower than its width.
+        u.CariKodu = QStringLiteral("120.01.001.0042.ŞUBE-İSTANBUL");
+        emit p.oturum->musteriDegisti();
+        QCoreApplication::processEvents();
+        const int enAz[] = {140, 380, 100, 120};
+        for (int i = 0; i < 4; ++i) {
+            QLabel* l = paneller[i];
+            QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+            QVERIFY(l->width() >= enAz[i]);
+        }
         QVERIFY(p.gorunur("grpTemsilci"));
         QCOMPARE(p.bul<QLabel>("lblTemsilciCep")->text(), QStringLiteral("0532 000 00 00"));
+    }
+
+    // First run maximised; then as the user left it.
+    void pencereDurumu()
+    {
+        QTemporaryDir ayarlar;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ayarlar.path());
+        QSize birakilan;
+        {
+            TPencere p;
+            p.w->pencereyiGoster();
+            QVERIFY(p.w->isMaximized());
+            p.w->showNormal();
+            p.w->setGeometry(40, 40, 900, 600);
+            QCoreApplication::processEvents();
+            birakilan = p.w->size();
+            p.w->ProgramClose();
+        }
+        {
+            TPencere p;
+            p.w->pencereyiGoster();
+            QVERIFY(!p.w->isMaximized());
+            QCOMPARE(p.w->size(), birakilan);
+        }
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     }
 
     void sayfalaraYerlesme()

@@ -4,10 +4,12 @@
 #include "core/Kurulum.h"
 #include "signin/ui/GirisModulu.h"
 #include "signin/LoginKontrol.h"
+#include "signin/SigninSql.h"
 #include "core/MetinKodu.h"
 #include "core/SifreOzet.h"
 #include "signin/ui/frmGirisEkrani.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QFile>
 #include <QLabel>
@@ -230,6 +232,26 @@ private slots:
         QVERIFY(!u.TicarisetUser.isEmpty());
     }
 
+    // The ERP password leaves the server only with an accepted login.
+    void erpPasswordOnlyOnSuccess()
+    {
+        test::TTestVeritabani t(200);
+        t.db().calistir(QStringLiteral("update tb_plasiyer set NETSISFIFRE='R0laWQ==' where plasiyer_giris_kodu='PLS01'"));
+        auto giris = [&](const QString& sifre) {
+            return t.db().sorgu(SigninSql::loginKontrol(), {{QStringLiteral("GIRISKODU"), QStringLiteral("PLS01")},
+                                                            {QStringLiteral("PASS"), SifreOzet(sifre)},
+                                                            {QStringLiteral("TERMINALNO"), 1},
+                                                            {QStringLiteral("ISPLASIYER"), true},
+                                                            {QStringLiteral("ISKONTROL"), false}});
+        };
+        const TSonuc dogru = giris(QStringLiteral("1234"));
+        QCOMPARE(dogru.integer(QStringLiteral("SONUC")), 0);
+        QCOMPARE(dogru.text(QStringLiteral("NETSISFIFRE")), QStringLiteral("R0laWQ=="));
+        const TSonuc yanlis = giris(QStringLiteral("yanlış"));
+        QCOMPARE(yanlis.integer(QStringLiteral("SONUC")), 7);
+        QVERIFY(yanlis.text(QStringLiteral("NETSISFIFRE")).isEmpty());
+    }
+
     void initialPasswordAsksForAChange_data()
     {
         QTest::addColumn<QString>("sifre");
@@ -290,6 +312,58 @@ private slots:
         tekrar.close();
         TfrmGirisEkrani son(*ist.giris);
         QVERIFY(kutu(son, "edtKullaniciSifre")->text().isEmpty());
+    }
+
+    // With the keyboard only: Enter in a box moves to the next input, Enter on a focused button
+    // presses it.
+    void enterMovesOnAndPressesTheFocusedButton()
+    {
+        test::TTestVeritabani t(200);
+        test::TScriptedNotices n;
+        TIstasyon ist(t, gsBayi);
+        {
+            TfrmGirisEkrani vazgec(*ist.giris);
+            vazgec.show();
+            auto* hayir = vazgec.findChild<QPushButton*>(QStringLiteral("btnHayir"));
+            hayir->setFocus();
+            QTest::keyClick(hayir, Qt::Key_Enter);
+            QVERIFY(!vazgec.isVisible());
+            QVERIFY(vazgec.programBitmeli());
+        }
+
+        TfrmGirisEkrani d(*ist.giris);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QApplication::setActiveWindow(&d);
+        auto* kod = kutu(d, "edtKullaniciKodu");
+        kod->setFocus();
+        QTest::keyClicks(kod, kBayi);
+        QTest::keyClick(kod, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), kutu(d, "edtKullaniciSifre"));
+        QVERIFY(d.isVisible());
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("1234"));
+        auto* giris = d.findChild<QPushButton*>(QStringLiteral("btnEvet"));
+        giris->setFocus();
+        QTest::keyClick(giris, Qt::Key_Return);
+        QVERIFY(!d.isVisible());
+        QVERIFY(d.GirisYapildi());
+        QCOMPARE(ist.yuklenen, QStringList{kBayi});
+    }
+
+    // The dealer's customer cannot be loaded after an accepted login: the error goes on to the
+    // handler with the dialog open, and "Vazgeç" then ends the program instead of going on
+    // without a customer.
+    void customerLoadFailureThenCancelEnds()
+    {
+        test::TTestVeritabani t(200);
+        test::TScriptedNotices n;
+        TIstasyon ist(t, gsBayi);
+        ist.giris->musteriYukle = [](const QString&, int) { throw TVeritabaniHata(QStringLiteral("VW_CARI okunamadı")); };
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata,
+                                 ist.giris->kapanisKontrol(true, kBayi, QStringLiteral("1234"), false));
+        QVERIFY(!ist.giris->GirisYapildi);
+        QCOMPARE(ist.giris->kapanisKontrol(false, kBayi, QStringLiteral("1234"), false), TGirisEkrani::kkKapat);
+        QVERIFY(!ist.giris->GirisYapildi);
     }
 
     void localBoxOnlyOnRepresentativeWorkstations()

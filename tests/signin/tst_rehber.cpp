@@ -167,6 +167,30 @@ private slots:
         QCOMPARE(f.ReturnValue, QStringLiteral("T.002"));
     }
 
+    // A product lookup with empty filters over a catalogue larger than the limit lists the
+    // first rows and says so, instead of loading every product.
+    void largeResultIsCappedWithANotice()
+    {
+        test::TTestVeritabani t(1500);
+        test::TScriptedNotices n;
+        QVERIFY(t.db().sorgu(QStringLiteral("select count(*) as n from vw_liste")).integer(QStringLiteral("n")) >
+                kRehberSatirSiniri);
+        TBaseRehberForm f(t.db());
+        f.kur(RehberTanimi(rbStok), {});
+        f.show();
+        f.Bul();
+        auto* grid = f.findChild<QTableView*>(QStringLiteral("grdRehber"));
+        QCOMPARE(grid->model()->rowCount(), kRehberSatirSiniri);
+        QCOMPARE(n.notices.size(), 1);
+        QCOMPARE(n.notices.last().kind, int(mtDikkat));
+        // Tab leaves the grid for the next control; arrows stay inside it.
+        grid->setFocus();
+        QTest::keyClick(grid, Qt::Key_Down);
+        QCOMPARE(grid->currentIndex().row(), 1);
+        QTest::keyClick(grid, Qt::Key_Tab);
+        QVERIFY(!grid->hasFocus());
+    }
+
     void emptyResultCannotBeChosenAndCancelReturnsNothing()
     {
         test::TTestVeritabani t(200);

@@ -144,6 +144,29 @@ class TstNotices : public QObject
         }
         QVERIFY(!p->isVisible());
     }
+
+    // A notice or a question asked while the please-wait window shows is never covered by it.
+    void beklemeBildirimiOrtmez()
+    {
+        TfrmPreloader* p = m_notices.preloader();
+        TBeklemeGosterici b;
+        QVERIFY(p->isVisible());
+        bool mesajdaGorunur = true;
+        acilincaYap([&](QWidget* w) {
+            mesajdaGorunur = p->isVisible();
+            QTest::keyClick(w, Qt::Key_Return);
+        });
+        MesajGoster(QStringLiteral("Bilgi"), mtDikkat);
+        QVERIFY(!mesajdaGorunur);
+        bool soruda = true;
+        p->goster();
+        acilincaYap([&](QWidget* w) {
+            soruda = p->isVisible();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        OnayAl(QStringLiteral("Soru"));
+        QVERIFY(!soruda);
+    }
 };
 
 QTEST_MAIN(TstNotices)

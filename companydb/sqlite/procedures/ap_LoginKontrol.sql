@@ -1,7 +1,8 @@
 -- params: GIRISKODU, PASS, TERMINALNO, ISPLASIYER, ISKONTROL
 -- SONUC: 0 accepted, 7 wrong password, 2 definitions not in order. No row: unknown code, or a
 -- terminal number without a password column (1..5) or without a password set.
--- The password is checked first, so a wrong one tells nothing about the account.
+-- The password is checked first, so a wrong one tells nothing about the account; the ERP
+-- password leaves the server only with an accepted login.
 SELECT CASE
          WHEN p.sifre <> :PASS THEN 7
          WHEN p.aktif <> 'E' OR p.kullanici_tipi NOT IN (1, 2, 3, 4) OR p.plasiyer_kodu = '' THEN 2
@@ -10,7 +11,8 @@ SELECT CASE
        '' AS CARIDURUM,
        p.plasiyer_kodu AS PLSKODU,
        p.NETSISADI AS NETSISADI,
-       p.NETSISFIFRE AS NETSISFIFRE,
+       CASE WHEN p.sifre = :PASS AND p.aktif = 'E' AND p.kullanici_tipi IN (1, 2, 3, 4) AND p.plasiyer_kodu <> ''
+            THEN p.NETSISFIFRE ELSE '' END AS NETSISFIFRE,
        p.kullanici_tipi AS KULLANICITIPI,
        p.PLSKISIT AS PLSKISIT
 FROM tb_plasiyer p

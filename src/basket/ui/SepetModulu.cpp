@@ -52,6 +52,10 @@ void TSepetModulu::kur(IKabuk& kabuk)
     tanim.yazi = tr("Sepet");
     tanim.simge = QIcon(ProgramResmi(TResim::Sepet, 32));
     tanim.sira = 20;
+    // Ctrl+S (ackSepet): the page with its button pressed, the focus on the lines.
+    tanim.kisayol = QKeySequence(Qt::CTRL | Qt::Key_S);
+    tanim.kisayolAdi = QStringLiteral("ackSepet");
+    tanim.kisayolIsi = [this] { m_sayfa->satirlaraOdaklan(); };
     QWidget* tab = kabuk.sayfaEkle(tanim);
 
     TSepetOrtami ortam;
@@ -86,6 +90,8 @@ void TSepetModulu::kur(IKabuk& kabuk)
         kabuk.sayfaGoster(QStringLiteral("tabSepet"));
         return false;
     });
+    // The server names the discount columns; they are known once the switches are loaded.
+    connect(&o, &TOturum::ayarlarYuklendi, this, [this] { m_sayfa->iskontoBasliklari(); });
     kabuk.acilisAdimiEkle(TAcilisAdimi::VadeUyarisi, [this] {
         m_sayfa->VadeKontrol();
         return true;
@@ -114,5 +120,6 @@ QString TSepetModulu::sepeteSatirEkle(const QString& stokKodu, double miktar)
 {
     return sepeteSessizEkle(m_kabuk->db(), m_kabuk->oturum().user(), stokKodu, miktar);
 }
+void TSepetModulu::iskontoKolonlari(const QList<bool>& gorunur) { m_sayfa->iskontoKolonlari(gorunur); }
 
 } // namespace kv

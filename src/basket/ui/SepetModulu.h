@@ -27,6 +27,7 @@ public:
     void SepeteUrunEkle(const QString& stokKodu, const QString& yer) override;
     void sepetiYenile() override;
     QString sepeteSatirEkle(const QString& stokKodu, double miktar) override;
+    void iskontoKolonlari(const QList<bool>& gorunur) override;
 
 private:
     IKabuk* m_kabuk = nullptr;

@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -33,6 +34,7 @@ QLineEdit* tutarKutusu(QWidget* parent, const char* ad)
     e->setObjectName(QLatin1String(ad));
     e->setReadOnly(true);
     e->setAlignment(Qt::AlignRight);
+    e->setFocusPolicy(Qt::ClickFocus); // Tab goes from the lines to the note and the send button
     return e;
 }
 
@@ -68,10 +70,7 @@ TSepetSayfasi::TSepetSayfasi(TSepetOrtami ortam, QWidget* parent)
 
     // Grid.
     m_model = new TSepetModel(this);
-    if (m_ortam.ayarlar) {
-        const TProperties& p = *m_ortam.ayarlar;
-        m_model->setIskontoBasliklari({p.IskKolon1, p.IskKolon2, p.IskKolon3, p.IskKolon4, p.IskKolon5, p.IskKolon6});
-    }
+    iskontoBasliklari();
     GridSepet = new QTableView(this);
     GridSepet->setObjectName(QStringLiteral("GridSepet"));
     GridSepet->setModel(m_model);
@@ -80,6 +79,8 @@ TSepetSayfasi::TSepetSayfasi(TSepetOrtami ortam, QWidget* parent)
     GridSepet->setEditTriggers(QAbstractItemView::NoEditTriggers);
     GridSepet->verticalHeader()->setDefaultSectionSize(22);
     GridSepet->verticalHeader()->hide();
+    GridSepet->setTabKeyNavigation(false); // Tab leaves the grid; arrows move inside it
+    GridSepet->installEventFilter(this);
     GridSepet->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* SattrSil1 = new QAction(tr("Satır Sil"), GridSepet);
     SattrSil1->setObjectName(QStringLiteral("SattrSil1"));
@@ -119,6 +120,7 @@ TSepetSayfasi::TSepetSayfasi(TSepetOrtami ortam, QWidget* parent)
     edtNot->setMaxLength(280);
     auto* btnHemenGonder = new QPushButton(tr("Sipariş Gönder"), this);
     btnHemenGonder->setObjectName(QStringLiteral("btnHemenGonder"));
+    btnHemenGonder->setAutoDefault(true); // Enter presses it when it has the focus
     il->addRow(tr("Notlar"), edtNot);
     il->addRow(btnHemenGonder);
 
@@ -172,12 +174,54 @@ void TSepetSayfasi::showEvent(QShowEvent* e)
     ExcelAktar1->setVisible(m_excelAktar && m_ortam.kullanici->KullaniciTipi == 2);
     if (m_ortam.girisYapildi && m_ortam.girisYapildi())
         actSepetOpenExecute();
+    satirlaraOdaklan();
+}
+
+void TSepetSayfasi::iskontoBasliklari()
+{
+    if (!m_ortam.ayarlar)
+        return;
+    const TProperties& p = *m_ortam.ayarlar;
+    m_model->setIskontoBasliklari({p.IskKolon1, p.IskKolon2, p.IskKolon3, p.IskKolon4, p.IskKolon5, p.IskKolon6});
+}
+
+void TSepetSayfasi::iskontoKolonlari(const QList<bool>& gorunur)
+{
+    for (int i = 0; i < 6 && i < gorunur.size(); ++i) {
+        const int k = m_model->iskontoKolonu(i);
+        if (k >= 0)
+            GridSepet->setColumnHidden(k, !gorunur.at(i));
+    }
+}
+
+void TSepetSayfasi::satirlaraOdaklan()
+{
+    // The keys of the page work on the lines: arrows, Space for the tick, Enter for the quantity.
+    GridSepet->setFocus(Qt::ShortcutFocusReason);
+}
+
+bool TSepetSayfasi::eventFilter(QObject* obj, QEvent* ev)
+{
+    if (obj == GridSepet && ev->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(ev)->key();
+        const QModelIndex cur = GridSepet->currentIndex();
+        if (key == Qt::Key_Space && cur.isValid() && static_cast<QKeyEvent*>(ev)->modifiers() == Qt::NoModifier) {
+            // Space ticks the current line, whichever cell of it has the focus.
+            const QModelIndex onay = m_model->index(cur.row(), m_model->kolon(QStringLiteral("sp_onay")));
+            m_model->setData(onay, m_model->onayli(cur.row()) ? Qt::Unchecked : Qt::Checked, Qt::CheckStateRole);
+            return true;
+        }
+        if ((key == Qt::Key_Return || key == Qt::Key_Enter) && cur.isValid()) {
+            MiktarDeitir1Click();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(obj, ev);
 }
 
 void TSepetSayfasi::bekleyenOnaylariYaz()
 {
-    for (const TSepetModel::BekleyenOnay& b : m_model->bekleyenleriAl())
-        m_sepet->onayYaz(b.inckeyno, b.onay);
+    m_model->bekleyenleriYaz([this](const TSepetModel::BekleyenOnay& b) { m_sepet->onayYaz(b.inckeyno, b.onay); });
 }
 
 void TSepetSayfasi::actSepetOpenExecute()
@@ -190,6 +234,10 @@ void TSepetSayfasi::actSepetOpenExecute()
     {
         const QSignalBlocker b(GridSepet->selectionModel());
         m_model->setSonuc(m_sepet->satirlar());
+        // The product name whole, within reason.
+        const int ad = m_model->kolon(QStringLiteral("STOK_ADI"));
+        GridSepet->resizeColumnToContents(ad);
+        GridSepet->setColumnWidth(ad, qBound(160, GridSepet->columnWidth(ad), 420));
         // Back to the remembered line; one that left the basket is not an error.
         const int satir = m_model->satirBul(anahtar);
         if (satir >= 0)
@@ -209,16 +257,16 @@ void TSepetSayfasi::actSepetAltBosaltExecute()
 void TSepetSayfasi::toplamlariGoster()
 {
     const TSepetToplamlari& t = m_sepet->toplamlar();
-    numBrutTutar->setText(paraMetni(t.brutTutar));
-    numIskonto->setText(paraMetni(t.iskonto));
-    numSatirIskTutar->setText(paraMetni(t.satirIskTutar));
-    numAraToplam->setText(paraMetni(t.araToplam));
-    numKDV->setText(paraMetni(t.kdv));
-    numGenelToplam->setText(paraMetni(t.genelToplam));
-    QLocale tr(QLocale::Turkish);
-    auto f = [&](const char* alan) { return tr.toString(m_model->toplam(QLatin1String(alan)), 'f', 2); };
-    lblAltToplam->setText(f("tutar") + QStringLiteral("   ") + f("iskonto_yapilmis_tutar") + QStringLiteral("   ") +
-                          f("kdv_tutar"));
+    numBrutTutar->setText(paraMetni(t.brutTutar, 2));
+    numIskonto->setText(paraMetni(t.iskonto, 2));
+    numSatirIskTutar->setText(paraMetni(t.satirIskTutar, 2));
+    numAraToplam->setText(paraMetni(t.araToplam, 2));
+    numKDV->setText(paraMetni(t.kdv, 2));
+    numGenelToplam->setText(paraMetni(t.genelToplam, 2));
+    // The sums of every shown line, approved or not; the totals box holds the approved ones.
+    auto f = [&](const char* alan) { return paraMetni(m_model->toplam(QLatin1String(alan)), 2); };
+    lblAltToplam->setText(tr("Tüm satırlar:  Tutar %1   İskontolu Tutar %2   KDV %3")
+                              .arg(f("tutar"), f("iskonto_yapilmis_tutar"), f("kdv_tutar")));
 }
 
 void TSepetSayfasi::rdoSepetClick(int kapsam)

@@ -47,6 +47,12 @@ public:
     void ackTumSepetSecimExecute();
     // The overdue-debt warning (after login).
     void VadeKontrol();
+    // Captions of the discount columns from the server's IskKolon names.
+    void iskontoBasliklari();
+    // Shows or hides the six discount columns (the user's kl_isk1 ... kl_isk6).
+    void iskontoKolonlari(const QList<bool>& gorunur);
+    // The focus on the grid of lines.
+    void satirlaraOdaklan();
     // Writes the pending approval edits.
     void bekleyenOnaylariYaz();
 
@@ -63,6 +69,7 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* obj, QEvent* ev) override;
 
 private:
     void toplamlariGoster();

@@ -3,14 +3,16 @@
 #include "core/ProgramUser.h"
 #include "basket/SepetOrtami.h"
 #include "widgets/SaltOkunurAlan.h"
-#include "basket/SepetToplam.h"
+#include "widgets/SayiKutusu.h"
+#include "core/TurkceSayi.h"
+#include "basket/SepetModel.h"
 #include "basket/ui/frmTeklifEkle.h"
 
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
@@ -20,12 +22,12 @@ namespace kv {
 
 namespace {
 
-QString tl(double v) { return paraMetni(v) + QStringLiteral(" TL"); }
+QString tl(double v) { return paraMetni(v, 2) + QStringLiteral(" TL"); }
 
 } // namespace
 
 TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme::TOnaylayici onayla, QWidget* parent)
-    : QDialog(parent), m_onayla(std::move(onayla))
+    : QDialog(parent), m_onayla(std::move(onayla)), m_satirCepIsk(bilgi.cepIsk)
 {
     setObjectName(QStringLiteral("frmSiparisEkle"));
     setWindowTitle(tr("Sipariş Ekle"));
@@ -35,12 +37,29 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
     grpUrun->setObjectName(QStringLiteral("grpUrun"));
     auto* uf = new QFormLayout(grpUrun);
     uf->addRow(tr("Stok Kodu"), saltOkunurAlan(this, "edtStokKodu", urun.StokKodu));
-    uf->addRow(tr("Ürün Adı"), saltOkunurAlan(this, "edtStokAdi", urun.StokAdi));
+    // The whole name readable, from its beginning.
+    edtStokAdi = saltOkunurAlan(this, "edtStokAdi", urun.StokAdi);
+    edtStokAdi->setMinimumWidth(qMin(edtStokAdi->fontMetrics().horizontalAdvance(urun.StokAdi) + 24, 640));
+    edtStokAdi->setToolTip(urun.StokAdi);
+    uf->addRow(tr("Ürün Adı"), edtStokAdi);
     uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", tl(urun.ListeFiat)));
     uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", tl(urun.NetFiat)));
     uf->addRow(tr("KDV'li Net Fiyatı"), saltOkunurAlan(this, "edtKdvliNetFiat", tl(urun.KdvliNetFiyat)));
     // The stock-state code as the grids show it; out of stock drawn red with white text.
     auto* edtStokDurum = saltOkunurAlan(this, "edtStokDurum", urun.StokDurum);
+    {
+        // The same mark as the basket grid's stock-state column.
+        QPixmap isaret(14, 14);
+        isaret.fill(Qt::transparent);
+        QPainter boya(&isaret);
+        boya.setRenderHint(QPainter::Antialiasing);
+        const QColor renk = stokDurumRengi(urun.StokDurum);
+        boya.setPen(renk.darker(140));
+        boya.setBrush(renk);
+        boya.drawEllipse(1, 1, 12, 12);
+        boya.end();
+        edtStokDurum->addAction(QIcon(isaret), QLineEdit::LeadingPosition)->setObjectName(QStringLiteral("actStokDurum"));
+    }
     uf->addRow(tr("Stok Durumu"), edtStokDurum);
     uf->addRow(tr("Min.Sip. Adedi"), saltOkunurAlan(this, "edtMinSiparis", QString::number(urun.MinSiparis)));
 
@@ -49,6 +68,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
     numMiktar = new QSpinBox(this);
     numMiktar->setObjectName(QStringLiteral("numMiktar"));
     numMiktar->setRange(0, 1000000000);
+    numMiktar->setLocale(turkceYerel());
     edtNot = new QLineEdit(this);
     edtNot->setObjectName(QStringLiteral("edtNot"));
     edtNot->setMaxLength(35);
@@ -59,10 +79,8 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
     pnlCepIsk->setObjectName(QStringLiteral("pnlCepIsk"));
     auto* cf = new QFormLayout(pnlCepIsk);
     cf->setContentsMargins(0, 0, 0, 0);
-    numCepIsk = new QDoubleSpinBox(this);
+    numCepIsk = new TSayiKutusu(2, 0, 100, this);
     numCepIsk->setObjectName(QStringLiteral("numCepIsk"));
-    numCepIsk->setDecimals(2);
-    numCepIsk->setRange(0, 100);
     cf->addRow(tr("Cep İskonto"), numCepIsk);
     gf->addRow(pnlCepIsk);
 
@@ -90,7 +108,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
     connect(btnIptal, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnTeklifVer, &QPushButton::clicked, this, [this] { done(TeklifVer); });
 
-    numCepIsk->setValue(bilgi.cepIsk);
+    numCepIsk->setDeger(bilgi.cepIsk);
     edtNot->setText(bilgi.satirNot);
     numMiktar->setSingleStep(bilgi.miktarAdimi);
     numMiktar->setValue(int(bilgi.miktar));
@@ -109,11 +127,23 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
     numMiktar->setFocus();
 }
 
+void TfrmSiparisEkle::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    edtStokAdi->setCursorPosition(0);
+    // The quantity selected: the typed one replaces it.
+    numMiktar->setFocus();
+    numMiktar->selectAll();
+}
+
 void TfrmSiparisEkle::btnSepeteEkleClick()
 {
     numMiktar->interpretText();
-    numCepIsk->interpretText();
-    switch (m_onayla(numMiktar->value(), numCepIsk->value(), edtNot->text())) {
+    // Hidden from the user, the box keeps the line's own value.
+    const std::optional<double> cepIsk = numCepIsk->isVisibleTo(this) ? numCepIsk->oku() : m_satirCepIsk;
+    if (!cepIsk)
+        return;
+    switch (m_onayla(numMiktar->value(), *cepIsk, edtNot->text())) {
     case TSepeteEkleme::TOnay::Yazildi:
         accept();
         return;
@@ -122,6 +152,9 @@ void TfrmSiparisEkle::btnSepeteEkleClick()
         numMiktar->setFocus();
         return;
     case TSepeteEkleme::TOnay::IskontoAsimi:
+        return;
+    case TSepeteEkleme::TOnay::Yazilmadi:
+        reject();
         return;
     }
 }

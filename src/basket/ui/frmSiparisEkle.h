@@ -4,7 +4,6 @@
 
 #include <QDialog>
 
-class QDoubleSpinBox;
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -14,6 +13,7 @@ class QWidget;
 namespace kv {
 
 struct TSepetOrtami;
+class TSayiKutusu;
 
 // "Sipariş Ekle" / "Siparişi Güncelle": the quantity, note and pocket discount of one
 // product's basket line.
@@ -30,11 +30,16 @@ public:
     // "Sepete Ekle" / "Sepeti Güncelle".
     void btnSepeteEkleClick();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     TSepeteEkleme::TOnaylayici m_onayla;
     QSpinBox* numMiktar;
     QLineEdit* edtNot;
-    QDoubleSpinBox* numCepIsk;
+    QLineEdit* edtStokAdi;
+    TSayiKutusu* numCepIsk;
+    double m_satirCepIsk; // the line's value, kept when the box is hidden
 };
 
 // The add-to-basket flow (SepeteUrunEkle) with its windows: the quantity dialog and, from it,

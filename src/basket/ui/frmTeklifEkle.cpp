@@ -3,12 +3,12 @@
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
 #include "widgets/SaltOkunurAlan.h"
-#include "basket/SepetToplam.h"
+#include "core/TurkceSayi.h"
+#include "widgets/SayiKutusu.h"
 #include "basket/Teklif.h"
 #include "basket/UrunBilgisi.h"
 
 #include <QDialogButtonBox>
-#include <QDoubleSpinBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -30,8 +30,8 @@ TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanic
     uf->addRow(tr("Stok Kodu"), saltOkunurAlan(this, "edtStokKodu", urun.StokKodu));
     uf->addRow(tr("Ürün Adı"), saltOkunurAlan(this, "edtStokAdi", urun.StokAdi));
     uf->addRow(tr("Stok Durumu"), saltOkunurAlan(this, "edtStokDurum", urun.StokDurum));
-    uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", paraMetni(urun.ListeFiat)));
-    uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", paraMetni(urun.NetFiat)));
+    uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", paraMetni(urun.ListeFiat, 2)));
+    uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", paraMetni(urun.NetFiat, 2)));
     uf->addRow(tr("Min.Sip. Adedi"), saltOkunurAlan(this, "edtMinSiparis", QString::number(urun.MinSiparis)));
 
     auto* teklif = new QGroupBox(tr("Teklif Bilgileri"), this);
@@ -40,11 +40,9 @@ TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanic
     numMiktar->setObjectName(QStringLiteral("numMiktar"));
     numMiktar->setRange(0, 100000000);
     numMiktar->setValue(0);
-    numFiyat = new QDoubleSpinBox(this);
+    numMiktar->setLocale(turkceYerel());
+    numFiyat = new TSayiKutusu(2, 0, 1e12, this);
     numFiyat->setObjectName(QStringLiteral("numFiyat"));
-    numFiyat->setDecimals(2);
-    numFiyat->setRange(0, 1e12);
-    numFiyat->setValue(0);
     tf->addRow(tr("Miktar"), numMiktar);
     tf->addRow(tr("Net Fiyatı"), numFiyat);
 
@@ -71,7 +69,6 @@ TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanic
 void TfrmTeklifEkle::btnTeklifEkleClick()
 {
     numMiktar->interpretText();
-    numFiyat->interpretText();
     const double miktar = numMiktar->value();
     if (miktar <= 0) {
         numMiktar->setFocus();
@@ -82,11 +79,14 @@ void TfrmTeklifEkle::btnTeklifEkleClick()
         MesajGoster(tr("Sipariş miktarı minimum adedin katları olmak zorunda"), mtDikkat);
         return;
     }
+    const std::optional<double> fiyat = numFiyat->oku();
+    if (!fiyat)
+        return;
     TTeklifIstegi istek;
     istek.cariKodu = m_kullanici.CariKodu;
     istek.stokKodu = m_urun.StokKodu;
     istek.miktar = miktar;
-    istek.fiyat = numFiyat->value();
+    istek.fiyat = *fiyat;
     istek.iskonto = teklifIskontosu(m_urun.NetFiat, istek.fiyat);
     istek.listeFiat = m_urun.ListeFiat;
     teklifKaydet(m_db, istek);

@@ -4,10 +4,11 @@
 
 #include <QDialog>
 
-class QDoubleSpinBox;
 class QSpinBox;
 
 namespace kv {
+
+class TSayiKutusu;
 
 class TSirketBaglanti;
 class TProgramUser;
@@ -28,7 +29,7 @@ private:
     const TProgramUser& m_kullanici;
     TUrunBilgisi m_urun;
     QSpinBox* numMiktar;
-    QDoubleSpinBox* numFiyat;
+    TSayiKutusu* numFiyat;
 };
 
 } // namespace kv

@@ -77,6 +77,7 @@ TFrmVade::TFrmVade(QWidget* parent) : QDialog(parent)
     qryVade->setHorizontalHeaderLabels(
         {tr("Vade Tarihi"), tr("Tutar"), tr("Toplam"), tr("Gün"), tr("Adat Tarihi")});
     grdVade = new QTableView(this);
+    grdVade->setTabKeyNavigation(false); // Tab leaves the grid; arrows move inside it
     grdVade->setObjectName(QStringLiteral("grdVade"));
     grdVade->setModel(qryVade);
     grdVade->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -237,8 +238,8 @@ void TFrmVade::tabloyuGoster()
     for (const TVadeHesap::Satir& s : m_hesap.satirlar()) {
         QList<QStandardItem*> satir{
             new QStandardItem(tr.toString(s.vade, QStringLiteral("dd.MM.yyyy"))),
-            new QStandardItem(paraMetni(s.tutar())),
-            new QStandardItem(paraMetni(s.toplam())),
+            new QStandardItem(paraMetni(s.tutar(), 2)),
+            new QStandardItem(paraMetni(s.toplam(), 2)),
             new QStandardItem(QString::number(s.gun)),
             new QStandardItem(tr.toString(s.ortVade, QStringLiteral("dd.MM.yyyy"))),
         };

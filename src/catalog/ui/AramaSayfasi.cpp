@@ -4,6 +4,7 @@
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "core/TurkceSayi.h"
 #include "widgets/frmKolonAyar.h"
 #include "catalog/AramaModel.h"
 #include "catalog/CatalogSql.h"
@@ -45,7 +46,7 @@ QLineEdit* sayiKutusu(const QString& ad, QWidget* parent)
     return e;
 }
 
-QString ikiOndalik(double v) { return QLocale(QLocale::Turkish).toString(v, 'f', 2); }
+QString ikiOndalik(double v) { return sayiMetni(v, 2); }
 
 // Upper case as Turkish writes it (i -> İ, ı -> I), keeping the cursor where it was.
 void buyukHarfeCevir(QLineEdit* e, const QString& metin)
@@ -166,6 +167,7 @@ void TAramaSayfasi::kur()
 
     // Result grid: fixed row height and no measuring of rows, so that big results show at once.
     m_grid = new QTableView(this);
+    m_grid->setTabKeyNavigation(false); // Tab leaves the grid; arrows move inside it
     m_grid->setObjectName(QStringLiteral("grdArama"));
     m_grid->setModel(m_model);
     m_grid->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -253,18 +255,14 @@ void TAramaSayfasi::kur()
     m_actTemizle = new QAction(tr("Temizle"), this);
     m_actTemizle->setObjectName(QStringLiteral("actTemizle"));
     m_actTemizle->setShortcut(QKeySequence(Qt::Key_F3));
-    m_ackHizliArama = new QAction(tr("Hızlı Arama"), this);
-    m_ackHizliArama->setObjectName(QStringLiteral("ackHizliArama"));
-    m_ackHizliArama->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_F));
     m_ackIskonto = new QAction(tr("Ürün Bilgileri (F12)"), this);
     m_ackIskonto->setObjectName(QStringLiteral("ackIskonto"));
     m_ackIskonto->setShortcut(QKeySequence(Qt::Key_F12));
-    for (QAction* a : {m_actTemizle, m_ackHizliArama, m_ackIskonto})
+    for (QAction* a : {m_actTemizle, m_ackIskonto})
         a->setShortcutContext(Qt::WindowShortcut);
-    addActions({m_actTemizle, m_ackHizliArama, m_ackIskonto});
+    addActions({m_actTemizle, m_ackIskonto});
     connect(m_actBul, &QAction::triggered, this, [this] { actBulExecute(); });
     connect(m_actTemizle, &QAction::triggered, this, [this] { actTemizleExecute(); });
-    connect(m_ackHizliArama, &QAction::triggered, this, [this] { ackHizliArama(); });
     connect(m_ackIskonto, &QAction::triggered, this, [this] { ackIskontoExecute(); });
 
     m_popup = new QMenu(this);
@@ -417,7 +415,14 @@ void TAramaSayfasi::ackHizliArama()
 {
     if (SayfayiEtkinlestir)
         SayfayiEtkinlestir();
-    m_edtHizliArama->setFocus();
+    hizliAramayaOdaklan();
+}
+
+void TAramaSayfasi::hizliAramayaOdaklan()
+{
+    // The old code selected, so the next typed code replaces it.
+    m_edtHizliArama->setFocus(Qt::ShortcutFocusReason);
+    m_edtHizliArama->selectAll();
 }
 
 void TAramaSayfasi::btnOncekiClick() { oncekiAramayiYukle(m_arama.gecmis().onceki()); }
@@ -603,6 +608,9 @@ bool TAramaSayfasi::eventFilter(QObject* obj, QEvent* ev)
         }
         return false;
     }
+    if (obj == m_edtHizliArama && ev->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(ev)->matches(QKeySequence::Cut) && !m_edtHizliArama->hasSelectedText())
+        return true; // nothing to cut: the window's Ctrl+X ("Müşteri Bilgileri") takes the key
     if (ev->type() == QEvent::KeyPress && m_bulVarsayilan) {
         const int key = static_cast<QKeyEvent*>(ev)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {

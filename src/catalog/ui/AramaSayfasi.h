@@ -49,6 +49,8 @@ public:
     void actBulExecute();
     void actTemizleExecute();
     void ackHizliArama();
+    // The quick-search box takes the focus with its text selected.
+    void hizliAramayaOdaklan();
     void btnOncekiClick();
     void btnGorunumClick();
     void btnDetayClick(); // the filter band 154 <-> 64
@@ -79,7 +81,6 @@ public:
 
     QAction* actBul() const { return m_actBul; }
     QAction* actTemizle() const { return m_actTemizle; }
-    QAction* ackHizliAramaEylemi() const { return m_ackHizliArama; }
     QAction* ackIskonto() const { return m_ackIskonto; }
 
 signals:
@@ -141,7 +142,6 @@ private:
     QLineEdit* m_numKdvliNetMaliyet = nullptr;
     QAction* m_actBul = nullptr;
     QAction* m_actTemizle = nullptr;
-    QAction* m_ackHizliArama = nullptr;
     QAction* m_ackIskonto = nullptr;
     QAction* m_actKopyala = nullptr;
     QAction* m_actAlanAyarlari = nullptr;

@@ -55,6 +55,10 @@ void TKatalogModulu::kur(IKabuk& kabuk)
     tanim.yazi = tr("Arama");
     tanim.simge = stil->standardIcon(QStyle::SP_FileDialogContentsView);
     tanim.sira = 10;
+    // Ctrl+F (ackHizliArama): the page, its button pressed, the quick-search box selected.
+    tanim.kisayol = QKeySequence(Qt::CTRL | Qt::Key_F);
+    tanim.kisayolAdi = QStringLiteral("ackHizliArama");
+    tanim.kisayolIsi = [this] { m_sayfa->hizliAramayaOdaklan(); };
     QWidget* tab = kabuk.sayfaEkle(tanim);
 
     // Buttons of the toolbar that this installation never shows.
@@ -103,14 +107,11 @@ void TKatalogModulu::kur(IKabuk& kabuk)
         if (IGridAktarimServisi* a = o.servisler().aktarim)
             a->excelAktar(*grid->model(), QStringLiteral("Arama"), gorunurKolonlar(grid));
     };
-    // F3, Ctrl+F and F12 work from every page.
-    for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackHizliAramaEylemi(), m_sayfa->ackIskonto()})
+    // F3 and F12 work from every page.
+    for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackIskonto()})
         kabuk.kisayolEkle(a);
     // tabAramaShow: the quick-search box takes the focus.
-    new TGosterimIzleyici(tab, [tab] {
-        if (auto* e = tab->findChild<QWidget*>(QStringLiteral("edtHizliArama")))
-            e->setFocus();
-    });
+    new TGosterimIzleyici(tab, [this] { m_sayfa->hizliAramayaOdaklan(); });
 
     kabuk.acilisAdimiEkle(TAcilisAdimi::Markalar, [this] {
         m_sayfa->actTedarikciLoad();
@@ -119,9 +120,21 @@ void TKatalogModulu::kur(IKabuk& kabuk)
     });
     kabuk.acilisAdimiEkle(TAcilisAdimi::KolonAyarlari, [this] {
         m_sayfa->GetGridValues();
+        // The login and the start dialogs had the focus: what the user types next is a search.
+        if (m_kabuk->aktifSayfa() == QLatin1String("tabArama"))
+            m_sayfa->hizliAramayaOdaklan();
         return true;
     });
     kabuk.yenidenBaglanincaEkle([this] { return m_sayfa->aramayiTekrarla(); });
+    // The discount columns of the basket follow the user's grid settings.
+    connect(m_sayfa, &TAramaSayfasi::kolonAyariUygulandi, this, [&o](const TKolonAyari& ayar) {
+        if (ISepetServisi* sepet = o.servisler().sepet) {
+            QList<bool> gorunur;
+            for (int i = 1; i <= 6; ++i)
+                gorunur << ayar.gorunur(QStringLiteral("kl_isk%1").arg(i));
+            sepet->iskontoKolonlari(gorunur);
+        }
+    });
 
     connect(&o, &TOturum::musteriDegisti, this, [this, &o, lblMusteriAdi] {
         lblMusteriAdi->setText(o.user().Cariisim);

@@ -134,6 +134,9 @@ bool TGirisModulu::giris()
         return LoginBaglantisi(o.properties(), o.kurulum(), kod, user.TerninalNo);
     };
     mantik.musteriYukle = [this](const QString& kod, int terminal) { m_musteri->MusteriYukle(kod, terminal); };
+    // A newer version on the update server is installed before anyone logs in.
+    mantik.yeniSurumVar = [this] { return m_kabuk->yeniSurumVar(); };
+    mantik.guncellemeCalistir = [this] { m_kabuk->guncellemeCalistir(); };
 
     TfrmGirisEkrani dialog(mantik, m_kabuk->pencere());
     dialog.yardimProgrami = QDir(o.kurulum().klasor())

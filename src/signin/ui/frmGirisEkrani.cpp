@@ -48,7 +48,8 @@ TfrmGirisEkrani::TfrmGirisEkrani(TGirisEkrani& giris, QWidget* parent) : QDialog
     btnEvet->setObjectName(QStringLiteral("btnEvet"));
     btnHayir = new QPushButton(tr("Vazgeç"), this);
     btnHayir->setObjectName(QStringLiteral("btnHayir"));
-    // Enter moves between the boxes; "Giriş" is pressed, never triggered by Enter.
+    // Enter moves between the boxes and presses the button that has the focus (keyPressEvent);
+    // no button is the dialog's default.
     btnEvet->setAutoDefault(false);
     btnHayir->setAutoDefault(false);
     LinkLabel = new QLabel(QStringLiteral("<a href=\"yardim\">") + tr("Yardım") + QStringLiteral("</a>"), this);
@@ -157,6 +158,11 @@ void TfrmGirisEkrani::showEvent(QShowEvent* e)
 void TfrmGirisEkrani::keyPressEvent(QKeyEvent* e)
 {
     if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+        // A focused button is pressed; in the boxes Enter moves on to the next input.
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget())) {
+            b->click();
+            return;
+        }
         focusNextChild();
         return;
     }
