@@ -8,6 +8,7 @@
 #include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
 #include "basket/BasketSql.h"
+#include "account/HesapSql.h"
 
 #include <QtTest>
 
@@ -22,6 +23,7 @@ TSqlMetinleri tumMetinler()
     out += RehberMetinleri();
     out += katalogsql::metinler();
     out += BasketSql::metinler();
+    out += HesapSql::metinler();
     return out;
 }
 } // namespace
