@@ -16,11 +16,21 @@ QString yaslandirmaHareketler()
                           "ORDER BY TARIH,INC_KEY_NUMBER");
 }
 
+QString cariToplam()
+{
+    return sqlSatirlar({
+        "SELECT case when sum(borc)>0 then sum(borc) else 0 end TBORC ",
+        ",case when sum(alacak)>0 then sum(alacak) else 0 end TALACAK ",
+        " from tblcahar where cari_kod=:cari_kod",
+    });
+}
+
 TSqlMetinleri metinler()
 {
     return {
         {QStringLiteral("yaslandirmaCari"), yaslandirmaCari()},
         {QStringLiteral("yaslandirmaHareketler"), yaslandirmaHareketler()},
+        {QStringLiteral("cariToplam"), cariToplam()},
     };
 }
 

@@ -10,6 +10,9 @@ namespace kv::HesapSql {
 QString yaslandirmaCari();
 QString yaslandirmaHareketler();
 
+// The debit and credit totals of the statement.
+QString cariToplam();
+
 // Every text above, for the statement check.
 TSqlMetinleri metinler();
 

@@ -1,5 +1,7 @@
 #include "account/ui/HesapModulu.h"
 
+#include "account/ui/HesapServisi.h"
+
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -9,9 +11,14 @@
 
 namespace kv {
 
+THesapModulu::THesapModulu() = default;
+THesapModulu::~THesapModulu() = default;
+
 void THesapModulu::kur(IKabuk& kabuk)
 {
     TOturum& o = kabuk.oturum();
+    m_servis = std::make_unique<THesapServisi>(kabuk.db(), [&kabuk] { return kabuk.pencere(); });
+    o.servisler().hesap = m_servis.get();
     QStyle* stil = kabuk.pencere()->style();
 
     TSayfaTanimi finans;

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "account/Yaslandirma.h"
+
+#include <QString>
+
+namespace kv {
+
+// The printed reports of the account as rich text for an A4 page; the page footer is drawn
+// by the printer side.
+QString yaslandirmaRaporuHtml(const TYaslandirma& y);
+
+} // namespace kv
