@@ -2,6 +2,7 @@
 // fixed set of showcase products and accounts (companydb/DEMO.md lists them).
 #include "db/SirketVeritabani.h"
 
+#include "DemoHesap.h"
 #include "DemoSozluk.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
@@ -115,6 +116,7 @@ public:
         siparisler();
         teklifler();
         sepetler();
+        hesapVerisi(m_h, m_bugun);
     }
 
 private:

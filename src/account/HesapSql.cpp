@@ -25,12 +25,25 @@ QString cariToplam()
     });
 }
 
+QString cariHareket() { return QStringLiteral("EXEC ap_CariHareket :CARIKOD"); }
+QString oncekiSeneCariHareket() { return QStringLiteral("EXEC ap_OncekiSeneCariHareket :CARIKOD"); }
+QString cekSenet() { return QStringLiteral("EXEC ap_CekSenet :CARIKOD"); }
+QString getFatura() { return QStringLiteral("EXEC ap_GetFatura :KOD,:NO"); }
+// The lines by the invoice's own key and the customer, not by a "%key%" pattern that also
+// brought the lines of key 112 for key 12.
+QString getFaturaDetay() { return QStringLiteral("EXEC ap_GetFaturaDetay :NO,:KOD"); }
+
 TSqlMetinleri metinler()
 {
     return {
         {QStringLiteral("yaslandirmaCari"), yaslandirmaCari()},
         {QStringLiteral("yaslandirmaHareketler"), yaslandirmaHareketler()},
         {QStringLiteral("cariToplam"), cariToplam()},
+        {QStringLiteral("cariHareket"), cariHareket()},
+        {QStringLiteral("oncekiSeneCariHareket"), oncekiSeneCariHareket()},
+        {QStringLiteral("cekSenet"), cekSenet()},
+        {QStringLiteral("getFatura"), getFatura()},
+        {QStringLiteral("getFaturaDetay"), getFaturaDetay()},
     };
 }
 

@@ -13,6 +13,13 @@ QString yaslandirmaHareketler();
 // The debit and credit totals of the statement.
 QString cariToplam();
 
+// Statement page: movements, previous year, pending documents, the invoice window.
+QString cariHareket();
+QString oncekiSeneCariHareket();
+QString cekSenet();
+QString getFatura();
+QString getFaturaDetay(); // exact key and customer code
+
 // Every text above, for the statement check.
 TSqlMetinleri metinler();
 
