@@ -1,6 +1,7 @@
 #include "account/HesapRaporlari.h"
 
 #include "core/TurkceSayi.h"
+#include "db/SirketBaglanti.h"
 
 #include <QCoreApplication>
 
@@ -51,6 +52,29 @@ QString yaslandirmaRaporuHtml(const TYaslandirma& y)
     h += QStringLiteral("</table><br/><p style=\"white-space:pre\">%1 %2</p>")
              .arg(e(tr("Toplam Gecikme Günü               :")), sayiMetni(y.baslik.gun, 0));
     h += QStringLiteral("</body></html>");
+    return h;
+}
+
+QString oncekiSeneRaporuHtml(const TYaslandirmaBasligi& cari, const TSonuc& har)
+{
+    QString h = QStringLiteral("<html><body style=\"font-size:9pt\">");
+    h += baslikBlogu(cari);
+    h += QStringLiteral("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"2\" border=\"0\">"
+                        "<thead><tr style=\"font-weight:bold\">");
+    const char* basliklar[] = {"Tarih", "Fiş No", "Açıklama", "Vade Tarihi", "Borç", "Alacak", "Bakiye"};
+    int i = 0;
+    for (const char* b : basliklar)
+        h += QStringLiteral("<th align=\"%1\">%2</th>").arg(i++ >= 4 ? "right" : "left", e(tr(b)));
+    h += QStringLiteral("</tr></thead>");
+    for (int r = 0; r < har.rowCount(); ++r) {
+        h += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td><td align=\"right\">%5</td>"
+                            "<td align=\"right\">%6</td><td align=\"right\">%7</td></tr>")
+                 .arg(tarih(har.dateTime(r, QStringLiteral("TARIH"))), e(har.text(r, QStringLiteral("BELGE_NO"))),
+                      e(har.text(r, QStringLiteral("ACIKLAMA"))), tarih(har.dateTime(r, QStringLiteral("VADE_TARIHI"))),
+                      sayiMetni(har.real(r, QStringLiteral("BORC")), 2), sayiMetni(har.real(r, QStringLiteral("ALACAK")), 2),
+                      sayiMetni(har.real(r, QStringLiteral("BAKIYE")), 2));
+    }
+    h += QStringLiteral("</table></body></html>");
     return h;
 }
 

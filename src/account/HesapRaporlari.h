@@ -10,4 +10,8 @@ namespace kv {
 // by the printer side.
 QString yaslandirmaRaporuHtml(const TYaslandirma& y);
 
+class TSonuc;
+// Last year's statement: the customer block, then the movements of ap_OncekiSeneCariHareket.
+QString oncekiSeneRaporuHtml(const TYaslandirmaBasligi& cari, const TSonuc& hareketler);
+
 } // namespace kv

@@ -87,9 +87,25 @@ TYaslandirma yaslandir(const QList<TYaslandirmaHareketi>& hareketler, double bor
     return y;
 }
 
+TYaslandirmaBasligi cariBlokuOku(TSirketBaglanti& db, const QString& cariKodu)
+{
+    TYaslandirmaBasligi b;
+    b.cariKod = cariKodu;
+    const TSonuc cari = db.sorgu(HesapSql::yaslandirmaCari(), {{QStringLiteral("CARI_KOD"), cariKodu}});
+    if (!cari.isEmpty()) {
+        b.cariKod = cari.text(QStringLiteral("CARI_KOD"));
+        b.cariIsim = cari.text(QStringLiteral("CARI_ISIM"));
+        b.adres1 = cari.text(QStringLiteral("ADRES1"));
+        b.il = cari.text(QStringLiteral("IL"));
+        b.ilce = cari.text(QStringLiteral("ILCE"));
+        b.tel1 = cari.text(QStringLiteral("TEL1"));
+    }
+    return b;
+}
+
 TYaslandirma TYaslandirmaRaporu::hesapla(const QString& cariKodu, double borc, const QDate& bugun)
 {
-    const TSonuc cari = m_db.sorgu(HesapSql::yaslandirmaCari(), {{QStringLiteral("CARI_KOD"), cariKodu}});
+    const TYaslandirmaBasligi cari = cariBlokuOku(m_db, cariKodu);
     const TSonuc har = m_db.sorgu(HesapSql::yaslandirmaHareketler(), {{QStringLiteral("CARI_KOD"), cariKodu}});
 
     QList<TYaslandirmaHareketi> hareketler;
@@ -106,16 +122,13 @@ TYaslandirma TYaslandirmaRaporu::hesapla(const QString& cariKodu, double borc, c
     }
 
     TYaslandirma y = yaslandir(hareketler, borc, bugun);
-    if (!cari.isEmpty()) {
-        y.baslik.cariKod = cari.text(QStringLiteral("CARI_KOD"));
-        y.baslik.cariIsim = cari.text(QStringLiteral("CARI_ISIM"));
-        y.baslik.adres1 = cari.text(QStringLiteral("ADRES1"));
-        y.baslik.il = cari.text(QStringLiteral("IL"));
-        y.baslik.ilce = cari.text(QStringLiteral("ILCE"));
-        y.baslik.tel1 = cari.text(QStringLiteral("TEL1"));
-    } else {
-        y.baslik.cariKod = cariKodu;
-    }
+    const double borctoplami = y.baslik.borctoplami;
+    const double adattoplam = y.baslik.adattoplam;
+    const double gun = y.baslik.gun;
+    y.baslik = cari;
+    y.baslik.borctoplami = borctoplami;
+    y.baslik.adattoplam = adattoplam;
+    y.baslik.gun = gun;
     return y;
 }
 

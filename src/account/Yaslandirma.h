@@ -65,6 +65,9 @@ int gecikmeGunu(const QDateTime& vade, const QDate& bugun);
 // it by days past due. A movement without a due date ages from its own date.
 TYaslandirma yaslandir(const QList<TYaslandirmaHareketi>& eskidenYeniye, double borc, const QDate& bugun);
 
+// The customer block of the printed reports (code, name, address, phone).
+TYaslandirmaBasligi cariBlokuOku(TSirketBaglanti& db, const QString& cariKodu);
+
 // YaslandirmaRaporu(C, D): reads the customer and its movements from the company database.
 class TYaslandirmaRaporu
 {

@@ -1,11 +1,13 @@
 #include "account/ui/HesapModulu.h"
 
+#include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
 
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 
+#include <QLayout>
 #include <QStyle>
 #include <QWidget>
 
@@ -34,7 +36,11 @@ void THesapModulu::kur(IKabuk& kabuk)
         IMusteriServisi* m = o.servisler().musteri;
         return !m || m->finansSifreOnayi();
     };
-    kabuk.sayfaEkle(finans);
+    QWidget* finansTab = kabuk.sayfaEkle(finans);
+    auto* sayfa = new TFinansSayfasi(kabuk.db(), o.user(), *m_servis, finansTab);
+    finansTab->layout()->addWidget(sayfa);
+    // No figure of the previous customer stays under the new name.
+    connect(&o, &TOturum::musteriDegisti, sayfa, &TFinansSayfasi::temizle);
 
     TSayfaTanimi plasiyer;
     plasiyer.buton = QStringLiteral("btnPlasiyer");
