@@ -9,6 +9,7 @@
 #include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "core/TurkceSayi.h"
 #include "db/DataListeModul.h"
 #include "shell/Guncelleme.h"
@@ -176,6 +177,24 @@ private slots:
         QVERIFY2(metin.contains(kGecikmeli) && metin.contains(QStringLiteral("Toplam Gecikme Günü")), qPrintable(metin));
         QVERIFY(metin.contains(sayiMetni(beklenen.bakiye, 2)));
 
+        // Last year's statement in its preview.
+        const QString onceki = dir.filePath(QStringLiteral("onceki.pdf"));
+        modalda("frmRaporOnizleme", [&](QWidget* d) {
+            qobject_cast<TfrmRaporOnizleme*>(d)->pdfKaydet(onceki);
+            bul<QPushButton>(d, "btnKapat")->click();
+        });
+        bayi.tikla("btnOncekiSene");
+        const QString oncekiMetin = pdfMetni(onceki);
+        QVERIFY(oncekiMetin.contains(QStringLiteral("Bakiye")));
+        QVERIFY(oncekiMetin.contains(QStringLiteral(".%1 ").arg(QDate::currentDate().year() - 1)));
+        // Every line is dated last year (its due date may fall in this one).
+        const QRegularExpression satirTarihi(QStringLiteral("^\\s*\\d\\d\\.\\d\\d\\.(\\d{4})"),
+                                             QRegularExpression::MultilineOption);
+        int satir = 0;
+        for (auto it = satirTarihi.globalMatch(oncekiMetin); it.hasNext(); ++satir)
+            QCOMPARE(it.next().captured(1).toInt(), QDate::currentDate().year() - 1);
+        QVERIFY(satir > 0);
+
         // A double click on an invoice movement opens its invoice; a payment opens nothing.
         int fatura = -1;
         for (int r = hareket->model()->rowCount() - 1; r >= 0 && fatura < 0; --r)
@@ -226,6 +245,25 @@ private slots:
         QCOMPARE(notices.lastText(), QStringLiteral("Borcunuz bulunmamaktadır.."));
         QTest::qWait(60);
         QVERIFY(!acildi);
+    }
+
+    // "Sanal Pos" asks a dealer for the finance password like "Finans" does.
+    void sanalPosFinansOnayiIster()
+    {
+        test::TTestVeritabani t(300);
+        TTerminal bayi(t.dosya());
+        bayi.girisYap(kGecikmeli);
+        bayi.oturum->properties().SanalPos = true;
+        bayi.w->kullaniciTipiKur();
+        QCoreApplication::processEvents();
+        bool soruldu = false;
+        modalda("TfrmNetsisSifre", [&](QWidget* d) {
+            soruldu = true;
+            static_cast<QDialog*>(d)->reject();
+        });
+        bul<QToolButton>(bayi.w.get(), "btnSanalPos")->click();
+        QVERIFY(soruldu);
+        QVERIFY(bayi.w->aktifSayfa() != QLatin1String("tabSanalPos"));
     }
 };
 

@@ -29,13 +29,14 @@ void THesapModulu::kur(IKabuk& kabuk)
     finans.yazi = tr("Finans");
     finans.simge = stil->standardIcon(QStyle::SP_FileDialogInfoView);
     finans.sira = 50;
-    // A dealer confirms the password before the account is shown.
-    finans.acilabilir = [&o] {
+    // A dealer confirms the password before the account and the payment tabs are shown.
+    auto finansOnayi = [&o] {
         if (o.user().plasiyerMi())
             return true;
         IMusteriServisi* m = o.servisler().musteri;
         return !m || m->finansSifreOnayi();
     };
+    finans.acilabilir = finansOnayi;
     QWidget* finansTab = kabuk.sayfaEkle(finans);
     auto* sayfa = new TFinansSayfasi(kabuk.db(), o.user(), *m_servis, finansTab);
     finansTab->layout()->addWidget(sayfa);
@@ -58,6 +59,7 @@ void THesapModulu::kur(IKabuk& kabuk)
     pos.simge = stil->standardIcon(QStyle::SP_DriveNetIcon);
     pos.sira = 100;
     pos.gorunur = [&o](const TProgramUser&) { return o.properties().SanalPos; };
+    pos.acilabilir = finansOnayi;
     kabuk.sayfaEkle(pos);
 }
 
