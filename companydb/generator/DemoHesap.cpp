@@ -125,6 +125,29 @@ void hesapVerisi(sqlite3* h, const QDate& bugun)
             .bag(4, c.at(1)).bag(5, c.at(3)).bag(6, c.at(2).toDouble()).bag(7, bankalar[no % 4])
             .bag(8, QStringLiteral("%1").arg(4100000 + no)).bag(9, c.at(1).left(10) >= gun ? "B" : "T").adim();
     }
+    // Card payments: the site stores some card numbers whole, some masked.
+    TSqliteKomut makbuz(h, "insert into tb_posmakbuz (CARI_KOD, ISLEMTARIHI, BANKAADI, TAKSITSAYISI, KARTUZERINDEKIISIM, "
+                           "KARTNO, ONAYKODU, IPADRES, TUTAR, ISLEMNO, KOMISYONLUTUTAR) values (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    struct TMakbuz { const char* cari; int gun; const char* banka; const char* taksit; const char* isim; const char* kart;
+                     double tutar; double komisyonlu; };
+    static const TMakbuz makbuzlar[] = {
+        {"120.01.006", 40, "İŞ BANKASI", "3", "MEHMET ÖZTÜRK", "4543601234567890", 12500.00, 12875.00},
+        {"120.01.006", 95, "GARANTİ BBVA", "1", "MEHMET ÖZTÜRK", "554960******1234", 4800.50, 4800.50},
+        {"120.01.001", 20, "YAPI KREDİ", "6", "AYŞE YILDIZ", "4090 7012 3456 7812", 9000.00, 9540.00},
+    };
+    int islem = 0;
+    for (const TMakbuz& m : makbuzlar) {
+        ++islem;
+        makbuz.bag(1, m.cari).bag(2, bugun.addDays(-m.gun).toString(Qt::ISODate) + QStringLiteral(" 13:25:00"))
+            .bag(3, m.banka).bag(4, m.taksit).bag(5, m.isim).bag(6, m.kart)
+            .bag(7, QStringLiteral("%1").arg(480000 + islem * 137)).bag(8, QStringLiteral("85.105.%1.%2").arg(10 + islem).arg(40 + islem))
+            .bag(9, m.tutar).bag(10, QStringLiteral("SP%1").arg(2400000 + islem)).bag(11, m.komisyonlu).adim();
+    }
+    hamCalistir(h, "insert into tb_bankahesap (banka_adi, subesi, hesap_no, iban_no, aciklama, sira) values "
+                   "('TÜRKİYE İŞ BANKASI', 'İKİTELLİ OSB', '1042-0345678', 'TR12 0006 4000 0011 0420 3456 78', 'TL hesabı', 1),"
+                   "('T. GARANTİ BANKASI', 'MASKO', '0398-6291234', 'TR45 0006 2000 3980 0006 2912 34', 'TL hesabı', 2),"
+                   "('T. HALK BANKASI', 'ZEYTİNBURNU', '0135-2045871', 'TR70 0001 2009 1350 0010 2458 71', 'Havale / EFT', 3)");
+
     // The late payer also gave a note that is not due yet.
     cek.bag(1, "120.01.006").bag(2, "SENET").bag(3, "S0000001")
         .bag(4, bugun.addDays(45).toString(Qt::ISODate) + QStringLiteral(" 00:00:00"))

@@ -27,6 +27,13 @@ TSonuc TCariHesap::faturaSatirlari(const QString& fisKey, const QString& cariKod
     return m_db.sorgu(HesapSql::getFaturaDetay(), {{QStringLiteral("NO"), fisKey}, {QStringLiteral("KOD"), cariKodu}});
 }
 
+TSonuc TCariHesap::makbuzlar(const QString& cariKodu)
+{
+    return m_db.sorgu(HesapSql::bankaMakbuz(), {{QStringLiteral("KOD"), cariKodu}});
+}
+
+TSonuc TCariHesap::bankaHesaplari() { return m_db.sorgu(HesapSql::bankaBilgileri()); }
+
 bool TCariHesap::faturaAcilirMi(const QString& hareketTuru, const QString& aciklama)
 {
     return hareketTuru == QLatin1String("B")

@@ -20,6 +20,8 @@ public:
     // The invoice of a movement and its lines (by the header's own key and the customer).
     TSonuc fatura(const QString& cariKodu, const QString& belgeNo);
     TSonuc faturaSatirlari(const QString& fisKey, const QString& cariKodu);
+    TSonuc makbuzlar(const QString& cariKodu);
+    TSonuc bankaHesaplari();
 
     // An invoice movement ("B") or a return invoice ("A" with exactly "NOLU GIREN IADE").
     static bool faturaAcilirMi(const QString& hareketTuru, const QString& aciklama);

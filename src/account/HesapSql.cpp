@@ -33,6 +33,9 @@ QString getFatura() { return QStringLiteral("EXEC ap_GetFatura :KOD,:NO"); }
 // brought the lines of key 112 for key 12.
 QString getFaturaDetay() { return QStringLiteral("EXEC ap_GetFaturaDetay :NO,:KOD"); }
 
+QString bankaMakbuz() { return QStringLiteral("EXEC ap_BankaMakbuz :KOD"); }
+QString bankaBilgileri() { return QStringLiteral("EXEC ap_BankaBilgileri"); }
+
 TSqlMetinleri metinler()
 {
     return {
@@ -44,6 +47,8 @@ TSqlMetinleri metinler()
         {QStringLiteral("cekSenet"), cekSenet()},
         {QStringLiteral("getFatura"), getFatura()},
         {QStringLiteral("getFaturaDetay"), getFaturaDetay()},
+        {QStringLiteral("bankaMakbuz"), bankaMakbuz()},
+        {QStringLiteral("bankaBilgileri"), bankaBilgileri()},
     };
 }
 

@@ -20,6 +20,10 @@ QString cekSenet();
 QString getFatura();
 QString getFaturaDetay(); // exact key and customer code
 
+// Payments: card receipts of the customer, the distributor's bank accounts.
+QString bankaMakbuz();
+QString bankaBilgileri();
+
 // Every text above, for the statement check.
 TSqlMetinleri metinler();
 

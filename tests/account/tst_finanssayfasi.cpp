@@ -220,6 +220,39 @@ private slots:
         TListeSayfasi* evrak = bayi.liste("grdEvrak");
         QVERIFY(evrak->model()->rowCount() >= 1);
 
+        // Card receipts: the list shows the amount with commission, the A5 receipt the amount
+        // credited and the card number masked.
+        bul<QTabWidget>(bayi.w.get(), "pcFinans")->setCurrentIndex(2);
+        TListeSayfasi* makbuz = bayi.liste("grdPosMakbuz");
+        QCOMPARE(makbuz->model()->rowCount(), 2);
+        int tam = -1;
+        for (int r = 0; r < makbuz->model()->rowCount(); ++r)
+            if (makbuz->model()->metin(r, QStringLiteral("KARTNO")) == QLatin1String("4543601234567890"))
+                tam = r;
+        QVERIFY(tam >= 0);
+        const QString makbuzPdf = dir.filePath(QStringLiteral("makbuz.pdf"));
+        modalda("frmRaporOnizleme", [&](QWidget* d) {
+            qobject_cast<TfrmRaporOnizleme*>(d)->pdfKaydet(makbuzPdf);
+            bul<QPushButton>(d, "btnKapat")->click();
+        });
+        emit makbuz->satirSecildi(tam);
+        const QString makbuzMetni = pdfMetni(makbuzPdf);
+        QVERIFY2(makbuzMetni.contains(QStringLiteral("454360******7890")), qPrintable(makbuzMetni));
+        QVERIFY(!makbuzMetni.contains(QStringLiteral("4543601234567890")));
+        QVERIFY(makbuzMetni.contains(QStringLiteral("12.500,00 TL")));
+        QVERIFY(!makbuzMetni.contains(QStringLiteral("12.875,00")));
+        QProcess bilgi;
+        bilgi.start(QStringLiteral("pdfinfo"), {makbuzPdf});
+        QVERIFY(bilgi.waitForFinished(30000));
+        const QString sayfa = QString::fromUtf8(bilgi.readAllStandardOutput());
+        QVERIFY2(sayfa.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(sayfa));
+        // A5 landscape: 595 x 420 points.
+        QVERIFY2(sayfa.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 4(19|20)(\\.\\d+)?"))),
+                 qPrintable(sayfa));
+
+        bul<QTabWidget>(bayi.w.get(), "pcFinans")->setCurrentIndex(3);
+        QCOMPARE(bayi.liste("grdBankaHesap")->model()->rowCount(), 3);
+
         // Another customer: the figures of this one go.
         emit bayi.oturum->musteriDegisti();
         QCOMPARE(hareket->model()->rowCount(), 0);

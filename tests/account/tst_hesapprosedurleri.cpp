@@ -3,6 +3,7 @@
 #include "TestSupport.h"
 #include "account/HesapSql.h"
 #include "account/HesapToplam.h"
+#include "account/PosMakbuz.h"
 
 #include <QtTest>
 
@@ -135,6 +136,37 @@ private slots:
                                                                  {QStringLiteral("KOD"), kGecikmeli}});
         QCOMPARE(d.rowCount(), 1);
         QCOMPARE(d.text(QStringLiteral("STOK_KODU")), QStringLiteral("BU"));
+    }
+
+    void makbuzVeBankaHesaplari()
+    {
+        const TSonuc m = db().sorgu(HesapSql::bankaMakbuz(), {{QStringLiteral("KOD"), kGecikmeli}});
+        QCOMPARE(m.rowCount(), 2);
+        for (const char* k : {"CARI_KOD", "CARI_ISIM", "ISLEMTARIHI", "BANKAADI", "TAKSITSAYISI", "KARTUZERINDEKIISIM",
+                              "KARTNO", "ONAYKODU", "IPADRES", "TUTAR", "ISLEMNO", "KOMISYONLUTUTAR"})
+            QVERIFY2(m.columnIndex(QString::fromLatin1(k)) >= 0, k);
+        QVERIFY(!m.text(QStringLiteral("CARI_ISIM")).isEmpty());
+        const TSonuc b = db().sorgu(HesapSql::bankaBilgileri());
+        QCOMPARE(b.rowCount(), 3);
+        for (const char* k : {"banka_adi", "subesi", "hesap_no", "iban_no", "aciklama"})
+            QVERIFY2(b.columnIndex(QString::fromLatin1(k)) >= 0, k);
+    }
+
+    void kartNumarasi_data()
+    {
+        QTest::addColumn<QString>("kart");
+        QTest::addColumn<QString>("basilan");
+        QTest::newRow("whole number") << "4543601234567890" << "454360******7890";
+        QTest::newRow("with blanks") << "4090 7012 3456 7812" << "409070******7812";
+        QTest::newRow("already masked") << "554960******1234" << "554960******1234";
+        QTest::newRow("short number keeps the last four") << "123456789" << "*****6789";
+        QTest::newRow("empty") << "" << "";
+    }
+    void kartNumarasi()
+    {
+        QFETCH(QString, kart);
+        QFETCH(QString, basilan);
+        QCOMPARE(kartNoMaskele(kart), basilan);
     }
 
     void bilinmeyenFatura()

@@ -55,3 +55,31 @@ CREATE TABLE TBLCEKSENET (
     DURUM       TEXT NOT NULL DEFAULT 'B'
 );
 CREATE INDEX ix_ceksenet_cari ON TBLCEKSENET (CARI_KOD, DURUM, VADETARIH);
+
+-- Card payments that came back from the virtual-POS site. KARTNO as the site stored it.
+CREATE TABLE tb_posmakbuz (
+    INCKEYNO           INTEGER PRIMARY KEY,
+    CARI_KOD           TEXT NOT NULL COLLATE NOCASE,
+    ISLEMTARIHI        TEXT NOT NULL,
+    BANKAADI           TEXT NOT NULL DEFAULT '',
+    TAKSITSAYISI       TEXT NOT NULL DEFAULT '',
+    KARTUZERINDEKIISIM TEXT NOT NULL DEFAULT '',
+    KARTNO             TEXT NOT NULL DEFAULT '',
+    ONAYKODU           TEXT NOT NULL DEFAULT '',
+    IPADRES            TEXT NOT NULL DEFAULT '',
+    TUTAR              REAL NOT NULL DEFAULT 0,
+    ISLEMNO            TEXT NOT NULL DEFAULT '',
+    KOMISYONLUTUTAR    REAL NOT NULL DEFAULT 0
+);
+CREATE INDEX ix_posmakbuz_cari ON tb_posmakbuz (CARI_KOD, ISLEMTARIHI);
+
+-- The distributor's bank accounts for transfers.
+CREATE TABLE tb_bankahesap (
+    inckeyno  INTEGER PRIMARY KEY,
+    banka_adi TEXT NOT NULL,
+    subesi    TEXT NOT NULL DEFAULT '',
+    hesap_no  TEXT NOT NULL DEFAULT '',
+    iban_no   TEXT NOT NULL DEFAULT '',
+    aciklama  TEXT NOT NULL DEFAULT '',
+    sira      INTEGER NOT NULL DEFAULT 0
+);

@@ -133,6 +133,36 @@ TFinansSayfasi::TFinansSayfasi(TSirketBaglanti& db, const TProgramUser& kullanic
     evrakDuzen->addWidget(m_evraklar, 1);
     m_sekmeler->addTab(evrak, tr("Beklemedeki Evrak Listesi"));
 
+    // "Pos Makbuzları" and "Banka Hesapları": read again on every showing.
+    m_makbuzlar = new TListeSayfasi(
+        QStringLiteral("grdPosMakbuz"),
+        {{QStringLiteral("ISLEMTARIHI"), tr("İşlem Tarihi"), TBicim::TarihSaat, 0, 130},
+         {QStringLiteral("BANKAADI"), tr("Banka Adı"), TBicim::Metin, 0, 160},
+         {QStringLiteral("TAKSITSAYISI"), tr("Taksit Sayısı"), TBicim::Metin, 0, 80},
+         {QStringLiteral("KARTUZERINDEKIISIM"), tr("Kart Sahibi"), TBicim::Metin, 0, 180},
+         {QStringLiteral("ONAYKODU"), tr("Provizyon No"), TBicim::Metin, 0, 100},
+         {QStringLiteral("ISLEMNO"), tr("İşlem No"), TBicim::Metin, 0, 110},
+         {QStringLiteral("KOMISYONLUTUTAR"), tr("Tutar"), TBicim::Ondalik, 2, 110}},
+        m_sekmeler);
+    m_makbuzlar->setObjectName(QStringLiteral("tsPosMakbuz"));
+    m_sekmeler->addTab(m_makbuzlar, tr("Pos Makbuzları"));
+    m_bankalar = new TListeSayfasi(QStringLiteral("grdBankaHesap"),
+                                   {{QStringLiteral("banka_adi"), tr("Banka Adı"), TBicim::Metin, 0, 180},
+                                    {QStringLiteral("subesi"), tr("Şubesi"), TBicim::Metin, 0, 140},
+                                    {QStringLiteral("hesap_no"), tr("Hesap No"), TBicim::Metin, 0, 120},
+                                    {QStringLiteral("iban_no"), tr("IBAN No"), TBicim::Metin, 0, 260},
+                                    {QStringLiteral("aciklama"), tr("Açıklama"), TBicim::Metin, 0, 160}},
+                                   m_sekmeler);
+    m_bankalar->setObjectName(QStringLiteral("tsBankaHesap"));
+    m_sekmeler->addTab(m_bankalar, tr("Banka Hesapları"));
+    connect(m_sekmeler, &QTabWidget::currentChanged, this, [this](int i) {
+        if (m_sekmeler->widget(i) == m_makbuzlar)
+            makbuzGetir();
+        else if (m_sekmeler->widget(i) == m_bankalar)
+            bankaGetir();
+    });
+    connect(m_makbuzlar, &TListeSayfasi::satirSecildi, this, &TFinansSayfasi::makbuzGoster);
+
     m_dugmeler = {getir, yas, onceki, evrakGetirBtn};
     connect(getir, &QPushButton::clicked, this, &TFinansSayfasi::cariHesapGetir);
     connect(yas, &QPushButton::clicked, this, &TFinansSayfasi::yaslandirmaHesapla);
@@ -205,10 +235,34 @@ void TFinansSayfasi::evrakGetir()
     m_evraklar->yukle(m_hesap.evraklar(m_kullanici.CariKodu));
 }
 
+void TFinansSayfasi::makbuzGetir() { m_makbuzlar->yukle(m_hesap.makbuzlar(m_kullanici.CariKodu)); }
+
+void TFinansSayfasi::bankaGetir() { m_bankalar->yukle(m_hesap.bankaHesaplari()); }
+
+void TFinansSayfasi::makbuzGoster(int satir)
+{
+    const TListeModel* m = m_makbuzlar->model();
+    if (satir < 0 || satir >= m->rowCount())
+        return;
+    // The receipt of the row shown, whatever the sort order: one row of the model's result.
+    const TSonuc& s = m->sonuc();
+    int sonucSatiri = -1;
+    const QString islemNo = m->metin(satir, QStringLiteral("ISLEMNO"));
+    for (int r = 0; r < s.rowCount() && sonucSatiri < 0; ++r)
+        if (s.text(r, QStringLiteral("ISLEMNO")) == islemNo)
+            sonucSatiri = r;
+    if (sonucSatiri < 0)
+        return;
+    TfrmRaporOnizleme d(tr("Kredi Kartı Makbuzu"), kartMakbuzuHtml(s, sonucSatiri, m_firma), this,
+                        TRaporSayfasi::a5Yatay());
+    d.exec();
+}
+
 void TFinansSayfasi::temizle()
 {
     m_hareketler->temizle();
     m_evraklar->temizle();
+    m_makbuzlar->temizle();
     toplamGoster(cariToplamHesapla(0, 0));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "account/CariHesap.h"
+#include "account/PosMakbuz.h"
 
 #include <QWidget>
 
@@ -26,6 +27,12 @@ public:
     void yaslandirmaHesapla();
     void oncekiSene();
     void evrakGetir();
+    void makbuzGetir();
+    void bankaGetir();
+    // "Kredi Kartı Makbuzu" of the current receipt in its preview.
+    void makbuzGoster(int satir);
+    // The distributor's lines printed on receipts.
+    void setFirmaBilgisi(const TFirmaBilgisi& firma) { m_firma = firma; }
     // Another customer: nothing of the previous one stays on the page.
     void temizle();
 
@@ -44,6 +51,9 @@ private:
     QTabWidget* m_sekmeler;
     TListeSayfasi* m_hareketler;
     TListeSayfasi* m_evraklar;
+    TListeSayfasi* m_makbuzlar;
+    TListeSayfasi* m_bankalar;
+    TFirmaBilgisi m_firma;
     QLabel* m_borc;
     QLabel* m_alacak;
     QLabel* m_bakiyeBaslik;

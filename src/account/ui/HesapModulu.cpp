@@ -3,6 +3,7 @@
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
 
+#include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -40,6 +41,9 @@ void THesapModulu::kur(IKabuk& kabuk)
     QWidget* finansTab = kabuk.sayfaEkle(finans);
     auto* sayfa = new TFinansSayfasi(kabuk.db(), o.user(), *m_servis, finansTab);
     finansTab->layout()->addWidget(sayfa);
+    const TKurulum& kurulum = o.kurulum();
+    sayfa->setFirmaBilgisi({kurulum.deger(QStringLiteral("FirmaUnvani")), kurulum.deger(QStringLiteral("FirmaAdresi")),
+                            kurulum.deger(QStringLiteral("FirmaTelefonu"))});
     // No figure of the previous customer stays under the new name.
     connect(&o, &TOturum::musteriDegisti, sayfa, &TFinansSayfasi::temizle);
 

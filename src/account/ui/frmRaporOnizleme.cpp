@@ -22,15 +22,23 @@ namespace kv {
 
 namespace {
 
-void a4(QPrinter& yazici)
-{
-    yazici.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
-                                     QPageLayout::Millimeter));
-}
-
 } // namespace
 
-void raporuBas(const QString& html, QPrinter& yazici)
+TRaporSayfasi TRaporSayfasi::a4()
+{
+    return {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 12, 12, 12),
+                        QPageLayout::Millimeter),
+            true};
+}
+
+TRaporSayfasi TRaporSayfasi::a5Yatay()
+{
+    return {QPageLayout(QPageSize(QPageSize::A5), QPageLayout::Landscape, QMarginsF(10, 10, 10, 10),
+                        QPageLayout::Millimeter),
+            false};
+}
+
+void raporuBas(const QString& html, QPrinter& yazici, bool sayfaNumarasi)
 {
     QPainter p;
     if (!p.begin(&yazici))
@@ -44,7 +52,7 @@ void raporuBas(const QString& html, QPrinter& yazici)
 
     const QRectF alan(QPointF(0, 0), yazici.pageLayout().paintRectPixels(yazici.resolution()).size());
     const QFontMetricsF olcu(yazi, &yazici);
-    const qreal altlik = olcu.height() * 2;
+    const qreal altlik = sayfaNumarasi ? olcu.height() * 2 : 0;
     const QSizeF sayfa(alan.width(), alan.height() - altlik);
     doc.setPageSize(sayfa);
     const int sayfaSayisi = doc.pageCount();
@@ -55,6 +63,8 @@ void raporuBas(const QString& html, QPrinter& yazici)
         p.translate(0, -i * sayfa.height());
         doc.drawContents(&p, QRectF(QPointF(0, i * sayfa.height()), sayfa));
         p.restore();
+        if (!sayfaNumarasi)
+            continue;
         p.setFont(yazi);
         p.drawText(QRectF(0, alan.height() - olcu.height(), alan.width(), olcu.height()), Qt::AlignRight,
                    QObject::tr("Sayfa %1 / %2").arg(i + 1).arg(sayfaSayisi));
@@ -62,19 +72,20 @@ void raporuBas(const QString& html, QPrinter& yazici)
     p.end();
 }
 
-bool raporuPdfYaz(const QString& html, const QString& dosya)
+bool raporuPdfYaz(const QString& html, const QString& dosya, const TRaporSayfasi& sayfa)
 {
     QPrinter yazici(QPrinter::HighResolution);
     yazici.setOutputFormat(QPrinter::PdfFormat);
     yazici.setOutputFileName(dosya);
-    a4(yazici);
-    raporuBas(html, yazici);
+    yazici.setPageLayout(sayfa.duzen);
+    raporuBas(html, yazici, sayfa.sayfaNumarasi);
     const QFileInfo f(dosya);
     return f.exists() && f.size() > 0;
 }
 
-TfrmRaporOnizleme::TfrmRaporOnizleme(const QString& baslik, const QString& html, QWidget* parent)
-    : QDialog(parent), m_html(html), m_baslik(baslik)
+TfrmRaporOnizleme::TfrmRaporOnizleme(const QString& baslik, const QString& html, QWidget* parent,
+                                     const TRaporSayfasi& sayfa)
+    : QDialog(parent), m_html(html), m_baslik(baslik), m_sayfa(sayfa)
 {
     setObjectName(QStringLiteral("frmRaporOnizleme"));
     setWindowTitle(baslik);
@@ -95,10 +106,10 @@ TfrmRaporOnizleme::TfrmRaporOnizleme(const QString& baslik, const QString& html,
     kok->addLayout(dugmeler);
 
     m_yazici = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    a4(*m_yazici);
+    m_yazici->setPageLayout(m_sayfa.duzen);
     m_onizleme = new QPrintPreviewWidget(m_yazici.get(), this);
     m_onizleme->setObjectName(QStringLiteral("onizleme"));
-    connect(m_onizleme, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { raporuBas(m_html, *p); });
+    connect(m_onizleme, &QPrintPreviewWidget::paintRequested, this, [this](QPrinter* p) { raporuBas(m_html, *p, m_sayfa.sayfaNumarasi); });
     kok->addWidget(m_onizleme, 1);
 
     connect(yazdirBtn, &QPushButton::clicked, this, &TfrmRaporOnizleme::yazdir);
@@ -123,10 +134,10 @@ TfrmRaporOnizleme::~TfrmRaporOnizleme()
 void TfrmRaporOnizleme::yazdir()
 {
     QPrinter yazici(QPrinter::HighResolution);
-    a4(yazici);
+    yazici.setPageLayout(m_sayfa.duzen);
     QPrintDialog d(&yazici, this);
     if (d.exec() == QDialog::Accepted)
-        raporuBas(m_html, yazici);
+        raporuBas(m_html, yazici, m_sayfa.sayfaNumarasi);
 }
 
 void TfrmRaporOnizleme::pdfSor()
@@ -142,7 +153,7 @@ void TfrmRaporOnizleme::pdfSor()
 
 bool TfrmRaporOnizleme::pdfKaydet(const QString& dosya)
 {
-    if (!raporuPdfYaz(m_html, dosya)) {
+    if (!raporuPdfYaz(m_html, dosya, m_sayfa)) {
         MesajGoster(tr("PDF dosyası yazılamadı: %1").arg(QDir::toNativeSeparators(dosya)), mtUyari);
         return false;
     }
