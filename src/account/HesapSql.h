@@ -23,6 +23,8 @@ QString getFaturaDetay(); // exact key and customer code
 // Payments: card receipts of the customer, the distributor's bank accounts.
 QString bankaMakbuz();
 QString bankaBilgileri();
+// The payment request, called by parameter name with an output for the payment number.
+inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 
 // Every text above, for the statement check.
 TSqlMetinleri metinler();

@@ -2,6 +2,7 @@
 
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
+#include "account/ui/SanalPosSayfasi.h"
 
 #include "core/Kurulum.h"
 #include "core/Oturum.h"
@@ -64,7 +65,20 @@ void THesapModulu::kur(IKabuk& kabuk)
     pos.sira = 100;
     pos.gorunur = [&o](const TProgramUser&) { return o.properties().SanalPos; };
     pos.acilabilir = finansOnayi;
-    kabuk.sayfaEkle(pos);
+    QWidget* posTab = kabuk.sayfaEkle(pos);
+    m_pos = new TSanalPosSayfasi(kabuk.db(), o, posTab);
+    posTab->layout()->addWidget(m_pos);
+    m_kabuk = &kabuk;
+    o.servisler().odeme = this;
+}
+
+void THesapModulu::siparisOdemesiAc(const QUrl& adres, int)
+{
+    if (!m_pos || !m_kabuk)
+        return;
+    // The mark first: showing the page must not make a request of its own.
+    if (m_pos->siparisOdemesi(adres))
+        m_kabuk->sayfaGoster(QStringLiteral("tabSanalPos"));
 }
 
 } // namespace kv
