@@ -36,6 +36,9 @@ QString getFaturaDetay() { return QStringLiteral("EXEC ap_GetFaturaDetay :NO,:KO
 QString bankaMakbuz() { return QStringLiteral("EXEC ap_BankaMakbuz :KOD"); }
 QString bankaBilgileri() { return QStringLiteral("EXEC ap_BankaBilgileri"); }
 
+QString plsMarkaAnaliz() { return QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH"); }
+QString plsOdemeAnalizi() { return QStringLiteral("EXEC ap_PlsOdemeAnalizi :PLASIYERKODU,:BAS,:BIT"); }
+
 TSqlMetinleri metinler()
 {
     return {
@@ -49,6 +52,8 @@ TSqlMetinleri metinler()
         {QStringLiteral("getFaturaDetay"), getFaturaDetay()},
         {QStringLiteral("bankaMakbuz"), bankaMakbuz()},
         {QStringLiteral("bankaBilgileri"), bankaBilgileri()},
+        {QStringLiteral("plsMarkaAnaliz"), plsMarkaAnaliz()},
+        {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
     };
 }
 

@@ -26,6 +26,10 @@ QString bankaBilgileri();
 // The payment request, called by parameter name with an output for the payment number.
 inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 
+// Representative analyses.
+QString plsMarkaAnaliz();
+QString plsOdemeAnalizi();
+
 // Every text above, for the statement check.
 TSqlMetinleri metinler();
 

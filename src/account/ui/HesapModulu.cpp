@@ -2,6 +2,7 @@
 
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
+#include "account/ui/PlasiyerSayfasi.h"
 #include "account/ui/SanalPosSayfasi.h"
 
 #include "core/Kurulum.h"
@@ -55,7 +56,8 @@ void THesapModulu::kur(IKabuk& kabuk)
     plasiyer.simge = stil->standardIcon(QStyle::SP_DirHomeIcon);
     plasiyer.sira = 80;
     plasiyer.gorunur = [](const TProgramUser& u) { return u.plasiyerMi(); };
-    kabuk.sayfaEkle(plasiyer);
+    QWidget* plsTab = kabuk.sayfaEkle(plasiyer);
+    plsTab->layout()->addWidget(new TPlasiyerSayfasi(kabuk.db(), o.user(), plsTab));
 
     TSayfaTanimi pos;
     pos.buton = QStringLiteral("btnSanalPos");

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "account/PlasiyerAnaliz.h"
+
+#include <QWidget>
+
+class QComboBox;
+
+namespace kv {
+
+class TGridGrafigi;
+class TListeSayfasi;
+class TProgramUser;
+
+// The representative page: brand sales and collections of the representative's customers,
+// each grid with its chart.
+class TPlasiyerSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kullanici, QWidget* parent = nullptr);
+
+    void markaGetir();
+    void tahsilatGetir();
+
+private:
+    TPlasiyerAnaliz m_analiz;
+    const TProgramUser& m_kullanici;
+    QComboBox* m_markaBas;
+    QComboBox* m_markaBit;
+    QComboBox* m_tahBas;
+    QComboBox* m_tahBit;
+    TListeSayfasi* m_marka;
+    TListeSayfasi* m_tahsilat;
+};
+
+} // namespace kv
