@@ -39,6 +39,8 @@ QString bankaBilgileri() { return QStringLiteral("EXEC ap_BankaBilgileri"); }
 QString plsMarkaAnaliz() { return QStringLiteral("EXEC ap_PlsMarkaAnaliz :PLASIYERKODU,:STARTMONTH,:ENDMONTH"); }
 QString plsOdemeAnalizi() { return QStringLiteral("EXEC ap_PlsOdemeAnalizi :PLASIYERKODU,:BAS,:BIT"); }
 
+QString bolgeYaslandirma() { return QStringLiteral("EXEC ap_BolgeYaslandirmaListesi :PLASIYERKODU"); }
+
 TSqlMetinleri metinler()
 {
     return {
@@ -54,6 +56,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("bankaBilgileri"), bankaBilgileri()},
         {QStringLiteral("plsMarkaAnaliz"), plsMarkaAnaliz()},
         {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
+        {QStringLiteral("bolgeYaslandirma"), bolgeYaslandirma()},
     };
 }
 

@@ -24,4 +24,9 @@ TSonuc TPlasiyerAnaliz::tahsilat(const QVariant& plasiyer, int basAy, int bitisA
                                                     {QStringLiteral("BIT"), bitisAy}});
 }
 
+TSonuc TPlasiyerAnaliz::bolgeYaslandirma(const QVariant& plasiyer)
+{
+    return m_db.sorgu(HesapSql::bolgeYaslandirma(), {{QStringLiteral("PLASIYERKODU"), plasiyer}});
+}
+
 } // namespace kv

@@ -18,6 +18,7 @@ public:
     explicit TPlasiyerAnaliz(TSirketBaglanti& db) : m_db(db) {}
     TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
+    TSonuc bolgeYaslandirma(const QVariant& plasiyer);
 
 private:
     TSirketBaglanti& m_db;

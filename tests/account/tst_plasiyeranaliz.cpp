@@ -162,6 +162,27 @@ private slots:
         QVERIFY(tah->model()->rowCount() >= 1);
         QCOMPARE(bul<TGridGrafigi>(w.get(), "chartTahsilat")->kategoriler().size(), tah->model()->rowCount());
 
+        // The regional ageing list reads on showing its tab; the six buckets add up to the
+        // balance of a customer in debt.
+        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(2);
+        auto* bolge = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdBolgeYaslandirma")->parentWidget());
+        QVERIFY(bolge->model()->rowCount() > 5);
+        QVERIFY(bolge->model()->eksikAlanlar().isEmpty());
+        bool gecikmeliVar = false;
+        for (int r = 0; r < bolge->model()->rowCount(); ++r) {
+            QCOMPARE(bolge->model()->metin(r, QStringLiteral("PLASIYER_KODU")), QStringLiteral("PLS01"));
+            double kovalar = 0;
+            for (int k = 1; k <= 6; ++k)
+                kovalar += bolge->model()->deger(r, QStringLiteral("S%1").arg(k)).toDouble();
+            const double bakiye = bolge->model()->deger(r, QStringLiteral("BAKIYE")).toDouble();
+            if (bakiye > 0)
+                QVERIFY2(qAbs(kovalar - bakiye) < 0.05, qPrintable(bolge->model()->metin(r, QStringLiteral("CARI_KOD"))));
+            if (bolge->model()->metin(r, QStringLiteral("CARI_KOD")) == QLatin1String("120.01.006"))
+                gecikmeliVar = bolge->model()->deger(r, QStringLiteral("S6")).toDouble()
+                                   + bolge->model()->deger(r, QStringLiteral("S5")).toDouble() > 0;
+        }
+        QVERIFY(gecikmeliVar);
+
         w->ProgramClose();
     }
 };

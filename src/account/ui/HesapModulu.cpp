@@ -57,7 +57,9 @@ void THesapModulu::kur(IKabuk& kabuk)
     plasiyer.sira = 80;
     plasiyer.gorunur = [](const TProgramUser& u) { return u.plasiyerMi(); };
     QWidget* plsTab = kabuk.sayfaEkle(plasiyer);
-    plsTab->layout()->addWidget(new TPlasiyerSayfasi(kabuk.db(), o.user(), plsTab));
+    auto* plsSayfa = new TPlasiyerSayfasi(kabuk.db(), o.user(), plsTab);
+    plsSayfa->girisYapildi = [&o] { return o.girisYapildi(); };
+    plsTab->layout()->addWidget(plsSayfa);
 
     TSayfaTanimi pos;
     pos.buton = QStringLiteral("btnSanalPos");

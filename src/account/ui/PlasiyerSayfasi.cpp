@@ -89,6 +89,38 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     sekmeler->addTab(sekme(QStringLiteral("Tahsilat"), m_tahBas, m_tahBit, m_tahsilat, g, QStringLiteral("ISLEM"),
                            QStringLiteral("MIKTAR"), sekmeler, tahGetirBtn),
                      tr("Tahsilat"));
+    // "Bölge Yaşlandırma Listesi"
+    auto* bolge = new QWidget(sekmeler);
+    auto* bolgeDuzen = new QVBoxLayout(bolge);
+    auto* yenile = new QPushButton(tr("Yenile"), bolge);
+    yenile->setObjectName(QStringLiteral("btnBolgeYenile"));
+    bolgeDuzen->addWidget(yenile, 0, Qt::AlignLeft);
+    QList<TListeKolonu> kolonlar{{QStringLiteral("KOD_ACIKLAMA"), tr("Bölge"), TBicim::Metin, 0, 110},
+                                 {QStringLiteral("PLASIYER_KODU"), tr("Plasiyer Kodu"), TBicim::Metin, 0, 80},
+                                 {QStringLiteral("IL"), tr("İl"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("ILCE"), tr("İlçe"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("CARI_KOD"), tr("Cari Kod"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("CARI_ISIM"), tr("Cari İsim"), TBicim::Metin, 0, 200},
+                                 {QStringLiteral("VADE"), tr("Vade"), TBicim::Ondalik, 0, 50},
+                                 {QStringLiteral("BAKIYE"), tr("Bakiye"), TBicim::Ondalik, 2, 100}};
+    const char* kovalar[] = {"[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]", "[91..360]"};
+    QStringList toplamlar{QStringLiteral("BAKIYE")};
+    for (int i = 0; i < 6; ++i) {
+        const QString alan = QStringLiteral("S%1").arg(i + 1);
+        kolonlar.append({alan, QString::fromLatin1(kovalar[i]), TBicim::Ondalik, 2, 90});
+        toplamlar << alan;
+    }
+    m_bolge = new TListeSayfasi(QStringLiteral("grdBolgeYaslandirma"), kolonlar, bolge);
+    m_bolge->setToplamAlanlari(toplamlar);
+    m_bolge->setExcelAktarim(tr("Bölge Yaşlandırma Listesi"));
+    bolgeDuzen->addWidget(m_bolge, 1);
+    sekmeler->addTab(bolge, tr("Bölge Yaşlandırma Listesi"));
+    connect(yenile, &QPushButton::clicked, this, &TPlasiyerSayfasi::bolgeGetir);
+    connect(sekmeler, &QTabWidget::currentChanged, this, [this, sekmeler, bolge](int i) {
+        if (sekmeler->widget(i) == bolge)
+            bolgeGetir();
+    });
+
     connect(markaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
     connect(tahGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
 }
@@ -98,6 +130,13 @@ void TPlasiyerSayfasi::markaGetir()
     TBeklemeGosterici bekle;
     m_marka->yukle(m_analiz.markaSatis(plasiyerFiltresi(m_kullanici), m_markaBas->currentData().toInt(),
                                        m_markaBit->currentData().toInt()));
+}
+
+void TPlasiyerSayfasi::bolgeGetir()
+{
+    if (girisYapildi && !girisYapildi())
+        return;
+    m_bolge->yukle(m_analiz.bolgeYaslandirma(plasiyerFiltresi(m_kullanici)));
 }
 
 void TPlasiyerSayfasi::tahsilatGetir()

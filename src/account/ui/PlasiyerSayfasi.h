@@ -3,6 +3,7 @@
 #include "account/PlasiyerAnaliz.h"
 
 #include <QWidget>
+#include <functional>
 
 class QComboBox;
 
@@ -22,6 +23,9 @@ public:
 
     void markaGetir();
     void tahsilatGetir();
+    // Reads again on every showing of its tab, and on "Yenile", once logged in.
+    void bolgeGetir();
+    std::function<bool()> girisYapildi;
 
 private:
     TPlasiyerAnaliz m_analiz;
@@ -32,6 +36,7 @@ private:
     QComboBox* m_tahBit;
     TListeSayfasi* m_marka;
     TListeSayfasi* m_tahsilat;
+    TListeSayfasi* m_bolge;
 };
 
 } // namespace kv
