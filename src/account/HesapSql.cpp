@@ -41,6 +41,15 @@ QString plsOdemeAnalizi() { return QStringLiteral("EXEC ap_PlsOdemeAnalizi :PLAS
 
 QString bolgeYaslandirma() { return QStringLiteral("EXEC ap_BolgeYaslandirmaListesi :PLASIYERKODU"); }
 
+QString aramaSorgulama()
+{
+    return sqlSatirlar({
+        "SELECT ID,ZAMANI,KULLID,CARI_ISIM,KISIT1,SONUC",
+        "  FROM TB_ARAMA,TB_CARISABIT WHERE TB_CARISABIT.CARI_KOD=TB_ARAMA.KULLID ",
+        "AND  DATEADD(DD, 0, DATEDIFF(DD, 0, ZAMANI)) BETWEEN :BASTARIH AND :BITTARIH",
+    });
+}
+
 TSqlMetinleri metinler()
 {
     return {
@@ -57,6 +66,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("plsMarkaAnaliz"), plsMarkaAnaliz()},
         {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
         {QStringLiteral("bolgeYaslandirma"), bolgeYaslandirma()},
+        {QStringLiteral("aramaSorgulama"), aramaSorgulama()},
     };
 }
 

@@ -30,6 +30,7 @@ inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
 QString bolgeYaslandirma();
+QString aramaSorgulama(); // the catalogue search log between two whole days
 
 // Every text above, for the statement check.
 TSqlMetinleri metinler();

@@ -29,4 +29,9 @@ TSonuc TPlasiyerAnaliz::bolgeYaslandirma(const QVariant& plasiyer)
     return m_db.sorgu(HesapSql::bolgeYaslandirma(), {{QStringLiteral("PLASIYERKODU"), plasiyer}});
 }
 
+TSonuc TPlasiyerAnaliz::aramalar(const QDate& bas, const QDate& bitis)
+{
+    return m_db.sorgu(HesapSql::aramaSorgulama(), {{QStringLiteral("BASTARIH"), bas}, {QStringLiteral("BITTARIH"), bitis}});
+}
+
 } // namespace kv

@@ -2,6 +2,7 @@
 
 #include "db/SirketBaglanti.h"
 
+#include <QDate>
 #include <QVariant>
 
 namespace kv {
@@ -19,6 +20,8 @@ public:
     TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc bolgeYaslandirma(const QVariant& plasiyer);
+    // Customers' catalogue searches from the start day to the end day, both whole days.
+    TSonuc aramalar(const QDate& bas, const QDate& bitis);
 
 private:
     TSirketBaglanti& m_db;

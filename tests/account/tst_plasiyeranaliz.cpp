@@ -99,6 +99,24 @@ private slots:
         QCOMPARE(a.markaSatis(QVariant(), 12, 1).rowCount(), 0);
     }
 
+    // Both bounds are whole days: 23:59 of the end day is in, 00:00 of the next day is out.
+    void aramaGunSinirlari()
+    {
+        test::TTestVeritabani t(200);
+        t.db().calistir(QStringLiteral("delete from TB_ARAMA"));
+        const QString ins = QStringLiteral("insert into TB_ARAMA (KULLID, KISIT1, SONUC, ZAMANI) values ('120.01.006', :k, 1, :z)");
+        for (const auto& [k, z] : {std::pair{"once", "2026-03-09 23:59:59"}, {"ilk", "2026-03-10 00:00:00"},
+                                   {"son", "2026-03-12 23:59:00"}, {"sonra", "2026-03-13 00:00:00"}})
+            t.db().calistir(ins, {{QStringLiteral("k"), QString::fromLatin1(k)}, {QStringLiteral("z"), QString::fromLatin1(z)}});
+        const TSonuc s = TPlasiyerAnaliz(t.db()).aramalar(QDate(2026, 3, 10), QDate(2026, 3, 12));
+        QStringList bulunan;
+        for (int r = 0; r < s.rowCount(); ++r)
+            bulunan << s.text(r, QStringLiteral("KISIT1"));
+        bulunan.sort();
+        QCOMPARE(bulunan, (QStringList{QStringLiteral("ilk"), QStringLiteral("son")}));
+        QVERIFY(!s.text(QStringLiteral("CARI_ISIM")).isEmpty());
+    }
+
     void plasiyerSayfasi()
     {
         test::TTestVeritabani t(300);

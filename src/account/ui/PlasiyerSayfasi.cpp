@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -121,6 +122,40 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
             bolgeGetir();
     });
 
+    // "Arama Sorgulama"
+    auto* arama = new QWidget(sekmeler);
+    auto* aramaDuzen = new QVBoxLayout(arama);
+    auto* aramaUst = new QHBoxLayout;
+    auto tarihKutusu = [arama](const QString& ad) {
+        auto* d = new QDateEdit(QDate::currentDate(), arama);
+        d->setObjectName(ad);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        return d;
+    };
+    m_aramaBas = tarihKutusu(QStringLiteral("dtAramaBaslangic"));
+    m_aramaBit = tarihKutusu(QStringLiteral("dtAramaBitis"));
+    auto* aramaGetirBtn = new QPushButton(tr("Getir"), arama);
+    aramaGetirBtn->setObjectName(QStringLiteral("btnAramaGetir"));
+    aramaUst->addWidget(new QLabel(tr("Başlangıç"), arama));
+    aramaUst->addWidget(m_aramaBas);
+    aramaUst->addWidget(new QLabel(tr("Bitiş"), arama));
+    aramaUst->addWidget(m_aramaBit);
+    aramaUst->addWidget(aramaGetirBtn);
+    aramaUst->addStretch();
+    aramaDuzen->addLayout(aramaUst);
+    m_arama = new TListeSayfasi(QStringLiteral("grdArama"),
+                                {{QStringLiteral("KULLID"), tr("Cari Kodu"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("CARI_ISIM"), tr("Cari İsim"), TBicim::Metin, 0, 200},
+                                 {QStringLiteral("ZAMANI"), tr("Arama Zamanı"), TBicim::TarihSaat, 0, 130},
+                                 {QStringLiteral("KISIT1"), tr("Arama Kısıtı"), TBicim::Metin, 0, 160},
+                                 {QStringLiteral("SONUC"), tr("Sonuç"), TBicim::Tamsayi, 0, 60}},
+                                arama);
+    m_arama->setExcelAktarim(tr("Arama Sorgulama"));
+    aramaDuzen->addWidget(m_arama, 1);
+    sekmeler->addTab(arama, tr("Arama Sorgulama"));
+    connect(aramaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::aramaGetir);
+
     connect(markaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
     connect(tahGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
 }
@@ -138,6 +173,8 @@ void TPlasiyerSayfasi::bolgeGetir()
         return;
     m_bolge->yukle(m_analiz.bolgeYaslandirma(plasiyerFiltresi(m_kullanici)));
 }
+
+void TPlasiyerSayfasi::aramaGetir() { m_arama->yukle(m_analiz.aramalar(m_aramaBas->date(), m_aramaBit->date())); }
 
 void TPlasiyerSayfasi::tahsilatGetir()
 {

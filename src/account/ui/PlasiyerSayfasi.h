@@ -6,6 +6,7 @@
 #include <functional>
 
 class QComboBox;
+class QDateEdit;
 
 namespace kv {
 
@@ -25,6 +26,7 @@ public:
     void tahsilatGetir();
     // Reads again on every showing of its tab, and on "Yenile", once logged in.
     void bolgeGetir();
+    void aramaGetir();
     std::function<bool()> girisYapildi;
 
 private:
@@ -37,6 +39,9 @@ private:
     TListeSayfasi* m_marka;
     TListeSayfasi* m_tahsilat;
     TListeSayfasi* m_bolge;
+    TListeSayfasi* m_arama;
+    QDateEdit* m_aramaBas;
+    QDateEdit* m_aramaBit;
 };
 
 } // namespace kv
