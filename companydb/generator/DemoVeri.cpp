@@ -4,6 +4,7 @@
 
 #include "DemoMesaj.h"
 #include "DemoSiparis.h"
+#include "DemoHesap.h"
 #include "DemoSozluk.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
@@ -119,6 +120,7 @@ public:
         sepetler();
         mesajDemosu(m_h, m_bugun);
         siparisTakibi(m_h);
+        hesapVerisi(m_h, m_bugun);
     }
 
 private:

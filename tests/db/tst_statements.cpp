@@ -11,6 +11,7 @@
 #include "db/SqlServerMotoru.h"
 #include "messages/MesajSql.h"
 #include "orders/SiparisSql.h"
+#include "account/HesapSql.h"
 
 #include <QtTest>
 
@@ -27,6 +28,7 @@ TSqlMetinleri tumMetinler()
     out += BasketSql::metinler();
     out += MesajSql::metinler();
     out += SiparisSql::metinler();
+    out += HesapSql::metinler();
     return out;
 }
 } // namespace

@@ -259,7 +259,14 @@ private slots:
             QCOMPARE(bul<QLineEdit>(d, "numGenelToplam")->text(), sayiMetni(240 - I + K, 2));
             QVERIFY(!bul<QLineEdit>(d, "edtPuan")->text().isEmpty());
             QVERIFY(bul<QPushButton>(d, "btnMuhasebeOnay")->isVisible());
+            // The approval shows the customer's ageing report first.
+            bool yaslandirma = false;
+            modalda("frmRaporOnizleme", [&yaslandirma](QWidget* r) {
+                yaslandirma = true;
+                QMetaObject::invokeMethod(r, "reject", Qt::QueuedConnection);
+            });
             bul<QPushButton>(d, "btnMuhasebeOnay")->click(); // approves and closes
+            QVERIFY(yaslandirma);
         });
         bul<QPushButton>(destek.w.get(), "btnSiparisAc")->click();
         QVERIFY(acildi);

@@ -1,17 +1,29 @@
 #include "account/ui/HesapModulu.h"
 
+#include "account/ui/FinansSayfasi.h"
+#include "account/ui/HesapServisi.h"
+#include "account/ui/PlasiyerSayfasi.h"
+#include "account/ui/SanalPosSayfasi.h"
+
+#include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 
+#include <QLayout>
 #include <QStyle>
 #include <QWidget>
 
 namespace kv {
 
+THesapModulu::THesapModulu() = default;
+THesapModulu::~THesapModulu() = default;
+
 void THesapModulu::kur(IKabuk& kabuk)
 {
     TOturum& o = kabuk.oturum();
+    m_servis = std::make_unique<THesapServisi>(kabuk.db(), [&kabuk] { return kabuk.pencere(); });
+    o.servisler().hesap = m_servis.get();
     QStyle* stil = kabuk.pencere()->style();
 
     TSayfaTanimi finans;
@@ -20,14 +32,22 @@ void THesapModulu::kur(IKabuk& kabuk)
     finans.yazi = tr("Finans");
     finans.simge = stil->standardIcon(QStyle::SP_FileDialogInfoView);
     finans.sira = 50;
-    // A dealer confirms the password before the account is shown.
-    finans.acilabilir = [&o] {
+    // A dealer confirms the password before the account and the payment tabs are shown.
+    auto finansOnayi = [&o] {
         if (o.user().plasiyerMi())
             return true;
         IMusteriServisi* m = o.servisler().musteri;
         return !m || m->finansSifreOnayi();
     };
-    kabuk.sayfaEkle(finans);
+    finans.acilabilir = finansOnayi;
+    QWidget* finansTab = kabuk.sayfaEkle(finans);
+    auto* sayfa = new TFinansSayfasi(kabuk.db(), o.user(), *m_servis, finansTab);
+    finansTab->layout()->addWidget(sayfa);
+    const TKurulum& kurulum = o.kurulum();
+    sayfa->setFirmaBilgisi({kurulum.deger(QStringLiteral("FirmaUnvani")), kurulum.deger(QStringLiteral("FirmaAdresi")),
+                            kurulum.deger(QStringLiteral("FirmaTelefonu"))});
+    // No figure of the previous customer stays under the new name.
+    connect(&o, &TOturum::musteriDegisti, sayfa, &TFinansSayfasi::temizle);
 
     TSayfaTanimi plasiyer;
     plasiyer.buton = QStringLiteral("btnPlasiyer");
@@ -36,7 +56,10 @@ void THesapModulu::kur(IKabuk& kabuk)
     plasiyer.simge = stil->standardIcon(QStyle::SP_DirHomeIcon);
     plasiyer.sira = 80;
     plasiyer.gorunur = [](const TProgramUser& u) { return u.plasiyerMi(); };
-    kabuk.sayfaEkle(plasiyer);
+    QWidget* plsTab = kabuk.sayfaEkle(plasiyer);
+    auto* plsSayfa = new TPlasiyerSayfasi(kabuk.db(), o.user(), plsTab);
+    plsSayfa->girisYapildi = [&o] { return o.girisYapildi(); };
+    plsTab->layout()->addWidget(plsSayfa);
 
     TSayfaTanimi pos;
     pos.buton = QStringLiteral("btnSanalPos");
@@ -45,7 +68,21 @@ void THesapModulu::kur(IKabuk& kabuk)
     pos.simge = stil->standardIcon(QStyle::SP_DriveNetIcon);
     pos.sira = 100;
     pos.gorunur = [&o](const TProgramUser&) { return o.properties().SanalPos; };
-    kabuk.sayfaEkle(pos);
+    pos.acilabilir = finansOnayi;
+    QWidget* posTab = kabuk.sayfaEkle(pos);
+    m_pos = new TSanalPosSayfasi(kabuk.db(), o, posTab);
+    posTab->layout()->addWidget(m_pos);
+    m_kabuk = &kabuk;
+    o.servisler().odeme = this;
+}
+
+void THesapModulu::siparisOdemesiAc(const QUrl& adres, int)
+{
+    if (!m_pos || !m_kabuk)
+        return;
+    // The mark first: showing the page must not make a request of its own.
+    if (m_pos->siparisOdemesi(adres))
+        m_kabuk->sayfaGoster(QStringLiteral("tabSanalPos"));
 }
 
 } // namespace kv

@@ -1,0 +1,5 @@
+-- params:
+-- The distributor's bank accounts.
+SELECT banka_adi, subesi, hesap_no, iban_no, aciklama
+FROM tb_bankahesap
+ORDER BY sira, inckeyno

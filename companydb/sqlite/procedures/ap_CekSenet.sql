@@ -1,0 +1,6 @@
+-- params: CARIKOD
+-- The customer's cheques and notes not yet settled, nearest due date first.
+SELECT EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU, TUTAR, EVRAK_BILGI, SERINO
+FROM TBLCEKSENET
+WHERE CARI_KOD = :CARIKOD AND DURUM = 'B'
+ORDER BY VADETARIH, INCKEYNO

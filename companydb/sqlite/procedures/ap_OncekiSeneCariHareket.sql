@@ -1,0 +1,13 @@
+-- params: CARIKOD
+-- Last calendar year's movements of the customer; the balance carries what came before.
+SELECT TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, PROJE_KODU, BORC, ALACAK, BAKIYE, HAREKET_TURU
+FROM (
+  SELECT TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, PROJE_KODU, BORC, ALACAK, INC_KEY_NUMBER,
+         ROUND(SUM(BORC - ALACAK) OVER (ORDER BY TARIH, INC_KEY_NUMBER ROWS UNBOUNDED PRECEDING), 2) AS BAKIYE,
+         HAREKET_TURU
+  FROM TBLCAHAR
+  WHERE CARI_KOD = :CARIKOD
+    AND TARIH < strftime('%Y', 'now', 'localtime') || '-01-01'
+)
+WHERE TARIH >= (CAST(strftime('%Y', 'now', 'localtime') AS INTEGER) - 1) || '-01-01'
+ORDER BY TARIH, INC_KEY_NUMBER

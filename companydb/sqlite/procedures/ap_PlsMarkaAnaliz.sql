@@ -1,0 +1,14 @@
+-- params: PLASIYERKODU, STARTMONTH, ENDMONTH
+-- Sales by brand this year between the two months (invoice lines before VAT), for the
+-- representative's customers, or every customer when the code is NULL.
+SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
+FROM TBLFATUTRA t
+JOIN TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
+JOIN tb_carisabit c ON c.cari_kod = f.FAT_CARIKOD
+JOIN tb_stoksabit s ON s.stok_kodu = t.STOK_KODU
+WHERE (:PLASIYERKODU IS NULL OR c.plasiyer_kodu = :PLASIYERKODU)
+  AND strftime('%Y', f.FAT_TARIHI) = strftime('%Y', 'now', 'localtime')
+  AND CAST(strftime('%m', f.FAT_TARIHI) AS INTEGER) BETWEEN :STARTMONTH AND :ENDMONTH
+  AND t.NETTUTAR > 0
+GROUP BY s.marka
+ORDER BY satis_tutari DESC, s.marka

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "db/SirketBaglanti.h"
+
+#include <QDate>
+#include <QVariant>
+
+namespace kv {
+
+class TProgramUser;
+
+// The representative filter of the analyses: CariPlasiyerKodu, NULL when it is empty.
+QVariant plasiyerFiltresi(const TProgramUser& kullanici);
+
+// The representative's analyses; months are 1..12 and passed as chosen.
+class TPlasiyerAnaliz
+{
+public:
+    explicit TPlasiyerAnaliz(TSirketBaglanti& db) : m_db(db) {}
+    TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
+    TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
+    TSonuc bolgeYaslandirma(const QVariant& plasiyer);
+    // Customers' catalogue searches from the start day to the end day, both whole days.
+    TSonuc aramalar(const QDate& bas, const QDate& bitis);
+
+private:
+    TSirketBaglanti& m_db;
+};
+
+} // namespace kv

@@ -1,0 +1,185 @@
+#include "account/ui/PlasiyerSayfasi.h"
+
+#include "account/ui/GridGrafigi.h"
+#include "core/Notices.h"
+#include "widgets/ListeSayfasi.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace kv {
+
+namespace {
+
+QComboBox* aylar(const QString& ad, int secili, QWidget* ust)
+{
+    static const char* adlar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
+                                  "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
+    auto* c = new QComboBox(ust);
+    c->setObjectName(ad);
+    for (int i = 0; i < 12; ++i)
+        c->addItem(QCoreApplication::translate("TPlasiyerSayfasi", adlar[i]), i + 1);
+    c->setCurrentIndex(secili - 1);
+    return c;
+}
+
+// One analysis tab: the month pair and "Getir" above, the grid and its chart side by side.
+QWidget* sekme(const QString& onek, QComboBox*& bas, QComboBox*& bit, TListeSayfasi* liste, TGridGrafigi*& grafik,
+               const QString& kategori, const QString& deger, QWidget* ust, QPushButton*& getir)
+{
+    auto* w = new QWidget(ust);
+    auto* duzen = new QVBoxLayout(w);
+    auto* satir = new QHBoxLayout;
+    bas = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Baslangic"), 1, w);
+    bit = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Bitis"), 12, w);
+    getir = new QPushButton(QCoreApplication::translate("TPlasiyerSayfasi", "Getir"), w);
+    getir->setObjectName(QStringLiteral("btn") + onek + QStringLiteral("Getir"));
+    satir->addWidget(new QLabel(QCoreApplication::translate("TPlasiyerSayfasi", "Başlangıç"), w));
+    satir->addWidget(bas);
+    satir->addWidget(new QLabel(QCoreApplication::translate("TPlasiyerSayfasi", "Bitiş"), w));
+    satir->addWidget(bit);
+    satir->addWidget(getir);
+    satir->addStretch();
+    duzen->addLayout(satir);
+    auto* bolme = new QSplitter(w);
+    liste->setParent(bolme);
+    bolme->addWidget(liste);
+    grafik = new TGridGrafigi(QStringLiteral("chart") + onek, liste->model(), kategori, deger, bolme);
+    bolme->addWidget(grafik);
+    duzen->addWidget(bolme, 1);
+    return w;
+}
+
+} // namespace
+
+TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kullanici, QWidget* parent)
+    : QWidget(parent), m_analiz(db), m_kullanici(kullanici)
+{
+    setObjectName(QStringLiteral("PlasiyerSayfasi"));
+    auto* kok = new QVBoxLayout(this);
+    kok->setContentsMargins(0, 0, 0, 0);
+    auto* sekmeler = new QTabWidget(this);
+    sekmeler->setObjectName(QStringLiteral("pcPlasiyer"));
+    kok->addWidget(sekmeler);
+
+    m_marka = new TListeSayfasi(QStringLiteral("grdMarkaAnaliz"),
+                                {{QStringLiteral("marka"), tr("MARKA"), TBicim::Metin, 0, 160},
+                                 {QStringLiteral("satis_tutari"), tr("SATIŞ TUTARI"), TBicim::Ondalik, 2, 130}},
+                                this);
+    m_marka->setToplamAlanlari({QStringLiteral("satis_tutari")});
+    m_marka->setExcelAktarim(tr("Marka Satış Analizi"));
+    m_tahsilat = new TListeSayfasi(QStringLiteral("grdTahsilat"),
+                                   {{QStringLiteral("ISLEM"), tr("Tahsilat Tipi"), TBicim::Metin, 0, 160},
+                                    {QStringLiteral("MIKTAR"), tr("Tutar"), TBicim::Ondalik, 2, 130}},
+                                   this);
+    m_tahsilat->setExcelAktarim(tr("Tahsilat"));
+
+    TGridGrafigi* g = nullptr;
+    QPushButton* markaGetirBtn = nullptr;
+    QPushButton* tahGetirBtn = nullptr;
+    sekmeler->addTab(sekme(QStringLiteral("Marka"), m_markaBas, m_markaBit, m_marka, g, QStringLiteral("marka"),
+                           QStringLiteral("satis_tutari"), sekmeler, markaGetirBtn),
+                     tr("Marka Satış Analizi"));
+    sekmeler->addTab(sekme(QStringLiteral("Tahsilat"), m_tahBas, m_tahBit, m_tahsilat, g, QStringLiteral("ISLEM"),
+                           QStringLiteral("MIKTAR"), sekmeler, tahGetirBtn),
+                     tr("Tahsilat"));
+    // "Bölge Yaşlandırma Listesi"
+    auto* bolge = new QWidget(sekmeler);
+    auto* bolgeDuzen = new QVBoxLayout(bolge);
+    auto* yenile = new QPushButton(tr("Yenile"), bolge);
+    yenile->setObjectName(QStringLiteral("btnBolgeYenile"));
+    bolgeDuzen->addWidget(yenile, 0, Qt::AlignLeft);
+    QList<TListeKolonu> kolonlar{{QStringLiteral("KOD_ACIKLAMA"), tr("Bölge"), TBicim::Metin, 0, 110},
+                                 {QStringLiteral("PLASIYER_KODU"), tr("Plasiyer Kodu"), TBicim::Metin, 0, 80},
+                                 {QStringLiteral("IL"), tr("İl"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("ILCE"), tr("İlçe"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("CARI_KOD"), tr("Cari Kod"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("CARI_ISIM"), tr("Cari İsim"), TBicim::Metin, 0, 200},
+                                 {QStringLiteral("VADE"), tr("Vade"), TBicim::Ondalik, 0, 50},
+                                 {QStringLiteral("BAKIYE"), tr("Bakiye"), TBicim::Ondalik, 2, 100}};
+    const char* kovalar[] = {"[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]", "[91..360]"};
+    QStringList toplamlar{QStringLiteral("BAKIYE")};
+    for (int i = 0; i < 6; ++i) {
+        const QString alan = QStringLiteral("S%1").arg(i + 1);
+        kolonlar.append({alan, QString::fromLatin1(kovalar[i]), TBicim::Ondalik, 2, 90});
+        toplamlar << alan;
+    }
+    m_bolge = new TListeSayfasi(QStringLiteral("grdBolgeYaslandirma"), kolonlar, bolge);
+    m_bolge->setToplamAlanlari(toplamlar);
+    m_bolge->setExcelAktarim(tr("Bölge Yaşlandırma Listesi"));
+    bolgeDuzen->addWidget(m_bolge, 1);
+    sekmeler->addTab(bolge, tr("Bölge Yaşlandırma Listesi"));
+    connect(yenile, &QPushButton::clicked, this, &TPlasiyerSayfasi::bolgeGetir);
+    connect(sekmeler, &QTabWidget::currentChanged, this, [this, sekmeler, bolge](int i) {
+        if (sekmeler->widget(i) == bolge)
+            bolgeGetir();
+    });
+
+    // "Arama Sorgulama"
+    auto* arama = new QWidget(sekmeler);
+    auto* aramaDuzen = new QVBoxLayout(arama);
+    auto* aramaUst = new QHBoxLayout;
+    auto tarihKutusu = [arama](const QString& ad) {
+        auto* d = new QDateEdit(QDate::currentDate(), arama);
+        d->setObjectName(ad);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        return d;
+    };
+    m_aramaBas = tarihKutusu(QStringLiteral("dtAramaBaslangic"));
+    m_aramaBit = tarihKutusu(QStringLiteral("dtAramaBitis"));
+    auto* aramaGetirBtn = new QPushButton(tr("Getir"), arama);
+    aramaGetirBtn->setObjectName(QStringLiteral("btnAramaGetir"));
+    aramaUst->addWidget(new QLabel(tr("Başlangıç"), arama));
+    aramaUst->addWidget(m_aramaBas);
+    aramaUst->addWidget(new QLabel(tr("Bitiş"), arama));
+    aramaUst->addWidget(m_aramaBit);
+    aramaUst->addWidget(aramaGetirBtn);
+    aramaUst->addStretch();
+    aramaDuzen->addLayout(aramaUst);
+    m_arama = new TListeSayfasi(QStringLiteral("grdAramaSorgulama"),
+                                {{QStringLiteral("KULLID"), tr("Cari Kodu"), TBicim::Metin, 0, 90},
+                                 {QStringLiteral("CARI_ISIM"), tr("Cari İsim"), TBicim::Metin, 0, 200},
+                                 {QStringLiteral("ZAMANI"), tr("Arama Zamanı"), TBicim::TarihSaat, 0, 130},
+                                 {QStringLiteral("KISIT1"), tr("Arama Kısıtı"), TBicim::Metin, 0, 160},
+                                 {QStringLiteral("SONUC"), tr("Sonuç"), TBicim::Tamsayi, 0, 60}},
+                                arama);
+    m_arama->setExcelAktarim(tr("Arama Sorgulama"));
+    aramaDuzen->addWidget(m_arama, 1);
+    sekmeler->addTab(arama, tr("Arama Sorgulama"));
+    connect(aramaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::aramaGetir);
+
+    connect(markaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
+    connect(tahGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
+}
+
+void TPlasiyerSayfasi::markaGetir()
+{
+    TBeklemeGosterici bekle;
+    m_marka->yukle(m_analiz.markaSatis(plasiyerFiltresi(m_kullanici), m_markaBas->currentData().toInt(),
+                                       m_markaBit->currentData().toInt()));
+}
+
+void TPlasiyerSayfasi::bolgeGetir()
+{
+    if (girisYapildi && !girisYapildi())
+        return;
+    m_bolge->yukle(m_analiz.bolgeYaslandirma(plasiyerFiltresi(m_kullanici)));
+}
+
+void TPlasiyerSayfasi::aramaGetir() { m_arama->yukle(m_analiz.aramalar(m_aramaBas->date(), m_aramaBit->date())); }
+
+void TPlasiyerSayfasi::tahsilatGetir()
+{
+    m_tahsilat->yukle(m_analiz.tahsilat(plasiyerFiltresi(m_kullanici), m_tahBas->currentData().toInt(),
+                                        m_tahBit->currentData().toInt()));
+}
+
+} // namespace kv

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "account/PlasiyerAnaliz.h"
+
+#include <QWidget>
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+
+namespace kv {
+
+class TGridGrafigi;
+class TListeSayfasi;
+class TProgramUser;
+
+// The representative page: brand sales and collections of the representative's customers,
+// each grid with its chart.
+class TPlasiyerSayfasi : public QWidget
+{
+    Q_OBJECT
+public:
+    TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kullanici, QWidget* parent = nullptr);
+
+    void markaGetir();
+    void tahsilatGetir();
+    // Reads again on every showing of its tab, and on "Yenile", once logged in.
+    void bolgeGetir();
+    void aramaGetir();
+    std::function<bool()> girisYapildi;
+
+private:
+    TPlasiyerAnaliz m_analiz;
+    const TProgramUser& m_kullanici;
+    QComboBox* m_markaBas;
+    QComboBox* m_markaBit;
+    QComboBox* m_tahBas;
+    QComboBox* m_tahBit;
+    TListeSayfasi* m_marka;
+    TListeSayfasi* m_tahsilat;
+    TListeSayfasi* m_bolge;
+    TListeSayfasi* m_arama;
+    QDateEdit* m_aramaBas;
+    QDateEdit* m_aramaBit;
+};
+
+} // namespace kv

@@ -1,0 +1,304 @@
+// The finance page through the full main window after a real login: the late payer confirms
+// its finance password, reads its movements and balance, ages its debt into a PDF, lists its
+// pending documents and opens the invoice behind a movement; the dealer in credit is told it
+// owes nothing; a customer switch leaves no figure behind.
+#include "TestSupport.h"
+#include "account/HesapToplam.h"
+#include "account/ui/FinansSayfasi.h"
+#include "account/ui/frmRaporOnizleme.h"
+#include "core/Kurulum.h"
+#include "core/Oturum.h"
+#include "core/ProgramUser.h"
+#include "core/Properties.h"
+#include "core/TurkceSayi.h"
+#include "db/DataListeModul.h"
+#include "shell/Guncelleme.h"
+#include "shell/Moduller.h"
+#include "shell/frmListeMain.h"
+#include "widgets/ListeSayfasi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+
+const QString kGecikmeli = QStringLiteral("120.01.006");
+const QString kAlacakli = QStringLiteral("120.01.005");
+
+struct TGuncellemeYok final : IGuncellemeMotoru
+{
+    bool yeniSurumVar() override { return false; }
+    bool guncelle() override { return false; }
+};
+
+// Runs f on the next modal window with that objectName, once, as soon as it shows.
+void modalda(const char* ad, std::function<void(QWidget*)> f)
+{
+    auto* t = new QTimer;
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [t, ad = QString::fromLatin1(ad), f] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != ad)
+            return;
+        t->stop();
+        t->deleteLater();
+        f(w);
+    });
+    t->start();
+}
+
+template <class T = QWidget> T* bul(QWidget* w, const char* ad)
+{
+    T* x = w->findChild<T*>(QLatin1String(ad));
+    if (!x)
+        qFatal("missing widget %s", ad);
+    return x;
+}
+
+struct TTerminal
+{
+    QTemporaryDir dir;
+    std::unique_ptr<TOturum> oturum;
+    std::unique_ptr<TDataListeModul> veri;
+    std::unique_ptr<TfrmListeMain> w;
+
+    explicit TTerminal(const QString& dbDosyasi)
+    {
+        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            qFatal("ini");
+        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Bayi\r\n").arg(dbDosyasi).toUtf8());
+        ini.close();
+        oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
+        veri = std::make_unique<TDataListeModul>(QStringLiteral("dbSirket_finans"));
+        w = std::make_unique<TfrmListeMain>(*oturum, *veri);
+        w->setOtomatikAcilis(false);
+        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
+        for (auto& m : programModulleri())
+            w->modulEkle(std::move(m));
+        w->show();
+    }
+    ~TTerminal()
+    {
+        w->ProgramClose();
+        w.reset();
+    }
+
+    void girisYap(const QString& kod)
+    {
+        modalda("TfrmGirisEkrani", [kod](QWidget* d) {
+            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(kod);
+            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
+            bul<QPushButton>(d, "btnEvet")->click();
+        });
+        w->FormShow();
+    }
+    // "Finans" with the finance password.
+    void finansAc()
+    {
+        modalda("TfrmNetsisSifre", [](QWidget* d) {
+            bul<QLineEdit>(d, "edtSifre")->setText(QStringLiteral("1234"));
+            bul<QPushButton>(d, "btnTamam")->click();
+        });
+        bul<QToolButton>(w.get(), "btnFinans")->click();
+    }
+    TListeSayfasi* liste(const char* grid) const
+    {
+        return qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), grid)->parentWidget());
+    }
+    QString etiket(const char* ad) const { return bul<QLabel>(w.get(), ad)->text(); }
+    void tikla(const char* ad) { bul<QPushButton>(w.get(), ad)->click(); }
+};
+
+QString pdfMetni(const QString& dosya)
+{
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dosya, QStringLiteral("-")});
+    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
+}
+
+} // namespace
+
+class TstFinansSayfasi : public QObject
+{
+    Q_OBJECT
+private slots:
+    void gecikmeliBayininHesabi()
+    {
+        test::TTestVeritabani t(300);
+        const TCariToplam beklenen = cariToplamOku(t.db(), kGecikmeli);
+        QVERIFY(beklenen.borcluMu);
+        TTerminal bayi(t.dosya());
+        bayi.girisYap(kGecikmeli);
+        QCOMPARE(bayi.oturum->user().CariKodu, kGecikmeli);
+        bayi.finansAc();
+        QVERIFY(bayi.w->findChild<QWidget*>(QStringLiteral("FinansSayfasi"))->isVisible());
+        QCOMPARE(bul<QTabWidget>(bayi.w.get(), "pcFinans")->currentIndex(), 0);
+
+        // Nothing loads until asked.
+        TListeSayfasi* hareket = bayi.liste("grdCariHareket");
+        QCOMPARE(hareket->model()->rowCount(), 0);
+        bayi.tikla("btnCariHesapGetir");
+        QVERIFY(hareket->model()->rowCount() > 20);
+        QCOMPARE(hareket->cariSatir(), hareket->model()->rowCount() - 1);
+        QCOMPARE(bayi.etiket("lblBorcToplami"), sayiMetni(beklenen.borc, 2));
+        QCOMPARE(bayi.etiket("lblAlacakToplami"), sayiMetni(beklenen.alacak, 2));
+        QCOMPARE(bayi.etiket("lblBakiye"), sayiMetni(beklenen.bakiye, 2));
+        QCOMPARE(bayi.etiket("lblBakiyeBaslik"), QStringLiteral("Borç Bakiye"));
+
+        // The ageing report, saved as PDF from its preview; the buttons wait meanwhile.
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("yas.pdf"));
+        bool kilitli = false;
+        modalda("frmRaporOnizleme", [&](QWidget* d) {
+            kilitli = !bul<QPushButton>(bayi.w.get(), "btnYaslandirma")->isEnabled();
+            auto* o = qobject_cast<TfrmRaporOnizleme*>(d);
+            o->dosyaSor = [&](QWidget*, const QString&) { return pdf; };
+            bul<QPushButton>(d, "btnPdfKaydet")->click();
+            bul<QPushButton>(d, "btnKapat")->click();
+        });
+        bayi.tikla("btnYaslandirma");
+        QVERIFY(kilitli);
+        QVERIFY(bul<QPushButton>(bayi.w.get(), "btnYaslandirma")->isEnabled());
+        const QString metin = pdfMetni(pdf);
+        QVERIFY2(metin.contains(kGecikmeli) && metin.contains(QStringLiteral("Toplam Gecikme Günü")), qPrintable(metin));
+        QVERIFY(metin.contains(sayiMetni(beklenen.bakiye, 2)));
+
+        // Last year's statement in its preview.
+        const QString onceki = dir.filePath(QStringLiteral("onceki.pdf"));
+        modalda("frmRaporOnizleme", [&](QWidget* d) {
+            qobject_cast<TfrmRaporOnizleme*>(d)->pdfKaydet(onceki);
+            bul<QPushButton>(d, "btnKapat")->click();
+        });
+        bayi.tikla("btnOncekiSene");
+        const QString oncekiMetin = pdfMetni(onceki);
+        QVERIFY(oncekiMetin.contains(QStringLiteral("Bakiye")));
+        QVERIFY(oncekiMetin.contains(QStringLiteral(".%1 ").arg(QDate::currentDate().year() - 1)));
+        // Every line is dated last year (its due date may fall in this one).
+        const QRegularExpression satirTarihi(QStringLiteral("^\\s*\\d\\d\\.\\d\\d\\.(\\d{4})"),
+                                             QRegularExpression::MultilineOption);
+        int satir = 0;
+        for (auto it = satirTarihi.globalMatch(oncekiMetin); it.hasNext(); ++satir)
+            QCOMPARE(it.next().captured(1).toInt(), QDate::currentDate().year() - 1);
+        QVERIFY(satir > 0);
+
+        // A double click on an invoice movement opens its invoice; a payment opens nothing.
+        int fatura = -1;
+        for (int r = hareket->model()->rowCount() - 1; r >= 0 && fatura < 0; --r)
+            if (hareket->model()->metin(r, QStringLiteral("HAREKET_TURU")) == QLatin1String("B"))
+                fatura = r;
+        QVERIFY(fatura >= 0);
+        const QString belge = hareket->model()->metin(fatura, QStringLiteral("BELGE_NO"));
+        QString numara;
+        int satirSayisi = 0;
+        modalda("frmFaturaDetay", [&](QWidget* d) {
+            numara = bul<QLineEdit>(d, "edtNumara")->text();
+            satirSayisi = qobject_cast<TListeSayfasi*>(bul<QTableView>(d, "grdFaturaDetay")->parentWidget())
+                              ->model()->rowCount();
+            bul<QPushButton>(d, "btnTamam")->click();
+        });
+        emit hareket->satirSecildi(fatura);
+        QCOMPARE(numara, belge);
+        QVERIFY(satirSayisi >= 1);
+
+        // Pending documents of this customer only.
+        bul<QTabWidget>(bayi.w.get(), "pcFinans")->setCurrentIndex(1);
+        bayi.tikla("btnEvrakGetir");
+        TListeSayfasi* evrak = bayi.liste("grdEvrak");
+        QVERIFY(evrak->model()->rowCount() >= 1);
+
+        // Card receipts: the list shows the amount with commission, the A5 receipt the amount
+        // credited and the card number masked.
+        bul<QTabWidget>(bayi.w.get(), "pcFinans")->setCurrentIndex(2);
+        TListeSayfasi* makbuz = bayi.liste("grdPosMakbuz");
+        QCOMPARE(makbuz->model()->rowCount(), 2);
+        int tam = -1;
+        for (int r = 0; r < makbuz->model()->rowCount(); ++r)
+            if (makbuz->model()->metin(r, QStringLiteral("KARTNO")) == QLatin1String("4543601234567890"))
+                tam = r;
+        QVERIFY(tam >= 0);
+        const QString makbuzPdf = dir.filePath(QStringLiteral("makbuz.pdf"));
+        modalda("frmRaporOnizleme", [&](QWidget* d) {
+            qobject_cast<TfrmRaporOnizleme*>(d)->pdfKaydet(makbuzPdf);
+            bul<QPushButton>(d, "btnKapat")->click();
+        });
+        emit makbuz->satirSecildi(tam);
+        const QString makbuzMetni = pdfMetni(makbuzPdf);
+        QVERIFY2(makbuzMetni.contains(QStringLiteral("454360******7890")), qPrintable(makbuzMetni));
+        QVERIFY(!makbuzMetni.contains(QStringLiteral("4543601234567890")));
+        QVERIFY(makbuzMetni.contains(QStringLiteral("12.500,00 TL")));
+        QVERIFY(!makbuzMetni.contains(QStringLiteral("12.875,00")));
+        QProcess bilgi;
+        bilgi.start(QStringLiteral("pdfinfo"), {makbuzPdf});
+        QVERIFY(bilgi.waitForFinished(30000));
+        const QString sayfa = QString::fromUtf8(bilgi.readAllStandardOutput());
+        QVERIFY2(sayfa.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))), qPrintable(sayfa));
+        // A5 landscape: 595 x 420 points.
+        QVERIFY2(sayfa.contains(QRegularExpression(QStringLiteral("Page size:\\s+595(\\.\\d+)? x 4(19|20)(\\.\\d+)?"))),
+                 qPrintable(sayfa));
+
+        bul<QTabWidget>(bayi.w.get(), "pcFinans")->setCurrentIndex(3);
+        QCOMPARE(bayi.liste("grdBankaHesap")->model()->rowCount(), 3);
+
+        // Another customer: the figures of this one go.
+        emit bayi.oturum->musteriDegisti();
+        QCOMPARE(hareket->model()->rowCount(), 0);
+        QCOMPARE(evrak->model()->rowCount(), 0);
+        QCOMPARE(bayi.etiket("lblBakiye"), sayiMetni(0, 2));
+    }
+
+    void alacakliBayiyeBorcYok()
+    {
+        test::TTestVeritabani t(300);
+        test::TScriptedNotices notices;
+        TTerminal bayi(t.dosya());
+        bayi.girisYap(kAlacakli);
+        bayi.finansAc();
+        bool acildi = false;
+        modalda("frmRaporOnizleme", [&](QWidget* d) {
+            acildi = true;
+            static_cast<QDialog*>(d)->reject();
+        });
+        bayi.tikla("btnYaslandirma");
+        QCOMPARE(bayi.etiket("lblBakiyeBaslik"), QStringLiteral("Alacak Bakiye"));
+        QCOMPARE(bayi.etiket("lblBakiye"), sayiMetni(2500, 2));
+        QCOMPARE(notices.lastText(), QStringLiteral("Borcunuz bulunmamaktadır.."));
+        QTest::qWait(60);
+        QVERIFY(!acildi);
+    }
+
+    // "Sanal Pos" asks a dealer for the finance password like "Finans" does.
+    void sanalPosFinansOnayiIster()
+    {
+        test::TTestVeritabani t(300);
+        TTerminal bayi(t.dosya());
+        bayi.girisYap(kGecikmeli);
+        bayi.oturum->properties().SanalPos = true;
+        bayi.w->kullaniciTipiKur();
+        QCoreApplication::processEvents();
+        bool soruldu = false;
+        modalda("TfrmNetsisSifre", [&](QWidget* d) {
+            soruldu = true;
+            static_cast<QDialog*>(d)->reject();
+        });
+        bul<QToolButton>(bayi.w.get(), "btnSanalPos")->click();
+        QVERIFY(soruldu);
+        QVERIFY(bayi.w->aktifSayfa() != QLatin1String("tabSanalPos"));
+    }
+};
+
+QTEST_MAIN(TstFinansSayfasi)
+#include "tst_finanssayfasi.moc"

@@ -1,0 +1,218 @@
+// The representative's brand sales and collections through the full main window after a real
+// representative login: the procedures' columns reach the grids, the charts follow the grids
+// (same rows, same order), the filter is NULL for an empty representative code.
+#include "TestSupport.h"
+#include "account/PlasiyerAnaliz.h"
+#include "account/ui/GridGrafigi.h"
+#include "core/Kurulum.h"
+#include "core/Oturum.h"
+#include "core/ProgramUser.h"
+#include "db/DataListeModul.h"
+#include "shell/Guncelleme.h"
+#include "shell/Moduller.h"
+#include "shell/frmListeMain.h"
+#include "widgets/ListeSayfasi.h"
+#include "widgets/frmRehber.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace kv;
+
+namespace {
+
+struct TGuncellemeYok final : IGuncellemeMotoru
+{
+    bool yeniSurumVar() override { return false; }
+    bool guncelle() override { return false; }
+};
+
+void modalda(const char* ad, std::function<void(QWidget*)> f)
+{
+    auto* t = new QTimer(qApp);
+    t->setInterval(20);
+    QObject::connect(t, &QTimer::timeout, [t, ad = QString::fromLatin1(ad), f] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w->objectName() != ad)
+            return;
+        t->stop();
+        t->deleteLater();
+        f(w);
+    });
+    t->start();
+}
+
+template <class T = QWidget> T* bul(QWidget* w, const char* ad)
+{
+    T* x = w->findChild<T*>(QLatin1String(ad));
+    if (!x)
+        qFatal("missing widget %s", ad);
+    return x;
+}
+
+double toplam(const TSonuc& s, const char* alan)
+{
+    double t = 0;
+    for (int r = 0; r < s.rowCount(); ++r)
+        t += s.real(r, QString::fromLatin1(alan));
+    return t;
+}
+
+} // namespace
+
+class TstPlasiyerAnaliz : public QObject
+{
+    Q_OBJECT
+private slots:
+    void filtre()
+    {
+        TProgramUser u;
+        QVERIFY(plasiyerFiltresi(u).isNull());
+        u.CariPlasiyerKodu = QStringLiteral("PLS01");
+        QCOMPARE(plasiyerFiltresi(u).toString(), QStringLiteral("PLS01"));
+    }
+
+    // NULL reaches the procedure as NULL: every representative's customers, more than one's.
+    void nullFiltreHepsi()
+    {
+        test::TTestVeritabani t(300);
+        TPlasiyerAnaliz a(t.db());
+        const double hepsi = toplam(a.markaSatis(QVariant(), 1, 12), "satis_tutari");
+        const double pls01 = toplam(a.markaSatis(QStringLiteral("PLS01"), 1, 12), "satis_tutari");
+        QVERIFY(pls01 > 0);
+        QVERIFY(hepsi > pls01);
+        const double tahHepsi = toplam(a.tahsilat(QVariant(), 1, 12), "MIKTAR");
+        const double tahPls = toplam(a.tahsilat(QStringLiteral("PLS01"), 1, 12), "MIKTAR");
+        QVERIFY(tahPls > 0);
+        QVERIFY(tahHepsi > tahPls);
+        // A start after the end is passed as chosen: nothing falls between.
+        QCOMPARE(a.markaSatis(QVariant(), 12, 1).rowCount(), 0);
+    }
+
+    // Both bounds are whole days: 23:59 of the end day is in, 00:00 of the next day is out.
+    void aramaGunSinirlari()
+    {
+        test::TTestVeritabani t(200);
+        t.db().calistir(QStringLiteral("delete from TB_ARAMA"));
+        const QString ins = QStringLiteral("insert into TB_ARAMA (KULLID, KISIT1, SONUC, ZAMANI) values ('120.01.006', :k, 1, :z)");
+        for (const auto& [k, z] : {std::pair{"once", "2026-03-09 23:59:59"}, {"ilk", "2026-03-10 00:00:00"},
+                                   {"son", "2026-03-12 23:59:00"}, {"sonra", "2026-03-13 00:00:00"}})
+            t.db().calistir(ins, {{QStringLiteral("k"), QString::fromLatin1(k)}, {QStringLiteral("z"), QString::fromLatin1(z)}});
+        const TSonuc s = TPlasiyerAnaliz(t.db()).aramalar(QDate(2026, 3, 10), QDate(2026, 3, 12));
+        QStringList bulunan;
+        for (int r = 0; r < s.rowCount(); ++r)
+            bulunan << s.text(r, QStringLiteral("KISIT1"));
+        bulunan.sort();
+        QCOMPARE(bulunan, (QStringList{QStringLiteral("ilk"), QStringLiteral("son")}));
+        QVERIFY(!s.text(QStringLiteral("CARI_ISIM")).isEmpty());
+    }
+
+    void plasiyerSayfasi()
+    {
+        test::TTestVeritabani t(300);
+        QTemporaryDir dir;
+        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
+        QVERIFY(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Plasiyer\r\n").arg(t.dosya()).toUtf8());
+        ini.close();
+        TOturum o(std::make_unique<TKurulum>(dir.path()));
+        TDataListeModul veri(QStringLiteral("dbSirket_pls"));
+        auto w = std::make_unique<TfrmListeMain>(o, veri);
+        w->setOtomatikAcilis(false);
+        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
+        for (auto& m : programModulleri())
+            w->modulEkle(std::move(m));
+        w->show();
+
+        modalda("TfrmGirisEkrani", [](QWidget* d) {
+            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(QStringLiteral("PLS01"));
+            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
+            bul<QPushButton>(d, "btnEvet")->click();
+        });
+        TRehber::setAcilisKancasi([](TBaseRehberForm& f) {
+            QTimer::singleShot(0, &f, [&f] {
+                f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(QStringLiteral("120.01.006"));
+                f.Bul();
+                f.Sec();
+            });
+        });
+        // The login announcement of the demo data is read and closed as a user would.
+        QTimer duyuru;
+        duyuru.setInterval(20);
+        QObject::connect(&duyuru, &QTimer::timeout, [] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (d && d->objectName() == QLatin1String("frmBildirim"))
+                bul<QPushButton>(d, "btnTamam")->click();
+        });
+        duyuru.start();
+        w->FormShow();
+        TRehber::setAcilisKancasi({});
+        QVERIFY(o.user().plasiyerMi());
+
+        bul<QToolButton>(w.get(), "btnPlasiyer")->click();
+        QVERIFY(bul(w.get(), "PlasiyerSayfasi")->isVisible());
+        bul<QPushButton>(w.get(), "btnMarkaGetir")->click();
+        auto* marka = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdMarkaAnaliz")->parentWidget());
+        auto* grafik = bul<TGridGrafigi>(w.get(), "chartMarka");
+        const int n = marka->model()->rowCount();
+        QVERIFY(n > 1);
+        QVERIFY(marka->model()->eksikAlanlar().isEmpty());
+        auto ayni = [&] {
+            QStringList grid;
+            for (int r = 0; r < marka->model()->rowCount(); ++r)
+                grid << marka->model()->metin(r, QStringLiteral("marka"));
+            return grid == grafik->kategoriler();
+        };
+        QVERIFY(ayni());
+        // Sorted by the other way round, the chart keeps the grid's order.
+        marka->model()->sort(1, Qt::AscendingOrder);
+        QVERIFY(ayni());
+        QVERIFY(grafik->degerler().first() <= grafik->degerler().last());
+
+        const QString png = dir.filePath(QStringLiteral("marka.png"));
+        QVERIFY(grafik->pngKaydet(png));
+        QVERIFY(!QImage(png).isNull());
+
+        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(1);
+        bul<QPushButton>(w.get(), "btnTahsilatGetir")->click();
+        auto* tah = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdTahsilat")->parentWidget());
+        QVERIFY(tah->model()->rowCount() >= 1);
+        QCOMPARE(bul<TGridGrafigi>(w.get(), "chartTahsilat")->kategoriler().size(), tah->model()->rowCount());
+
+        // The regional ageing list reads on showing its tab; the six buckets add up to the
+        // balance of a customer in debt.
+        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(2);
+        auto* bolge = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdBolgeYaslandirma")->parentWidget());
+        QVERIFY(bolge->model()->rowCount() > 5);
+        QVERIFY(bolge->model()->eksikAlanlar().isEmpty());
+        bool gecikmeliVar = false;
+        for (int r = 0; r < bolge->model()->rowCount(); ++r) {
+            QCOMPARE(bolge->model()->metin(r, QStringLiteral("PLASIYER_KODU")), QStringLiteral("PLS01"));
+            double kovalar = 0;
+            for (int k = 1; k <= 6; ++k)
+                kovalar += bolge->model()->deger(r, QStringLiteral("S%1").arg(k)).toDouble();
+            const double bakiye = bolge->model()->deger(r, QStringLiteral("BAKIYE")).toDouble();
+            if (bakiye > 0)
+                QVERIFY2(qAbs(kovalar - bakiye) < 0.05, qPrintable(bolge->model()->metin(r, QStringLiteral("CARI_KOD"))));
+            if (bolge->model()->metin(r, QStringLiteral("CARI_KOD")) == QLatin1String("120.01.006"))
+                gecikmeliVar = bolge->model()->deger(r, QStringLiteral("S6")).toDouble()
+                                   + bolge->model()->deger(r, QStringLiteral("S5")).toDouble() > 0;
+        }
+        QVERIFY(gecikmeliVar);
+
+        w->ProgramClose();
+    }
+};
+
+QTEST_MAIN(TstPlasiyerAnaliz)
+#include "tst_plasiyeranaliz.moc"
