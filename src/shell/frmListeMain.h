@@ -93,6 +93,7 @@ class TfrmListeMain : public QMainWindow, public IKabuk
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    QString baslik() const;
     struct TCubuk
     {
         QToolBar* bar = nullptr;
