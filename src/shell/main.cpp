@@ -15,7 +15,6 @@
 #include "widgets/PencereNotices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTextStream>
