@@ -5,13 +5,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMutex>
 #include <QSaveFile>
+#include <QSet>
 
 namespace kv {
 
 namespace {
 QString g_programKlasoru;
 std::function<void(const QString&)> g_okumaHatasi;
+QMutex g_bildirilenKilit;
+QSet<QString> g_bildirilen;
 
 QString bolumAdi(const QString& satir)
 {
@@ -68,6 +72,9 @@ bool TIniDosya::yaz() const
     QSaveFile f(m_yol);
     if (!f.open(QIODevice::WriteOnly))
         return false;
+    // It holds the program key and the enciphered logins: its owner's eyes only.
+    if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
+        return false;
     QByteArray veri;
     for (const QString& s : m_satirlar) {
         veri += s.toUtf8();
@@ -111,13 +118,20 @@ QString TIniDosya::deger(const QString& bolum, const QString& anahtar, const QSt
     return s.mid(s.indexOf(QLatin1Char('=')) + 1).trimmed();
 }
 
-void TIniDosya::setDeger(const QString& bolum, const QString& anahtar, const QString& deger)
+bool TIniDosya::setDeger(const QString& bolum, const QString& anahtar, const QString& deger)
 {
+    // A line break would start a line of its own: a value could plant keys or sections.
+    const auto satirSonuVar = [](const QString& s) {
+        return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+    };
+    if (satirSonuVar(bolum) || satirSonuVar(anahtar) || satirSonuVar(deger) || bolum.contains(QLatin1Char(']')) ||
+        anahtar.contains(QLatin1Char('=')) || anahtar.trimmed().isEmpty())
+        return false;
     const int i = anahtarBul(bolum, anahtar);
     if (i >= 0) {
         // The key keeps the spelling it has in the file.
         m_satirlar[i] = anahtarAdi(m_satirlar[i]) + QLatin1Char('=') + deger;
-        return;
+        return true;
     }
     const QString satir = anahtar + QLatin1Char('=') + deger;
     const int b = bolumBul(bolum);
@@ -125,7 +139,7 @@ void TIniDosya::setDeger(const QString& bolum, const QString& anahtar, const QSt
         if (!m_satirlar.isEmpty() && !m_satirlar.last().trimmed().isEmpty())
             m_satirlar << QString();
         m_satirlar << QLatin1Char('[') + bolum + QLatin1Char(']') << satir;
-        return;
+        return true;
     }
     // After the last key of the section, before any blank lines that separate it from the next.
     int son = b;
@@ -133,6 +147,7 @@ void TIniDosya::setDeger(const QString& bolum, const QString& anahtar, const QSt
         if (!m_satirlar[j].trimmed().isEmpty())
             son = j;
     m_satirlar.insert(son + 1, satir);
+    return true;
 }
 
 QString ProgramKlasoru()
@@ -155,11 +170,22 @@ void IniOku(const QString& dosya, const QString& bolum, const QString& anahtar, 
 {
     TIniDosya ini(tamYol(dosya));
     if (!ini.oku()) {
+        // Said once per file, not once per key read: a start reads a score of them.
+        {
+            QMutexLocker l(&g_bildirilenKilit);
+            if (g_bildirilen.contains(ini.yol()))
+                return;
+            g_bildirilen.insert(ini.yol());
+        }
         if (g_okumaHatasi)
             g_okumaHatasi(ini.yol());
         else
             qWarning() << "Ini dosyadan okunamadı:" << ini.yol();
         return;
+    }
+    {
+        QMutexLocker l(&g_bildirilenKilit);
+        g_bildirilen.remove(ini.yol()); // readable again: a new failure is news
     }
     deger = ini.deger(bolum, anahtar, varsayilan);
 }
@@ -169,8 +195,7 @@ bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, 
     TIniDosya ini(tamYol(dosya));
     if (!ini.oku())
         return false;
-    ini.setDeger(bolum, anahtar, deger);
-    return ini.yaz();
+    return ini.setDeger(bolum, anahtar, deger) && ini.yaz();
 }
 
 bool IniEvetHayir(const QString& deger)

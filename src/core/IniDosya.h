@@ -17,12 +17,14 @@ class TIniDosya
     const QString& yol() const { return m_yol; }
     // Reads the file; a missing file is an empty one. False when it exists but cannot be read.
     bool oku();
-    // Writes the file atomically. False on any error.
+    // Writes the file atomically, readable and writable by its owner only. False on any error.
     bool yaz() const;
 
     bool varMi(const QString& bolum, const QString& anahtar) const;
     QString deger(const QString& bolum, const QString& anahtar, const QString& varsayilan = {}) const;
-    void setDeger(const QString& bolum, const QString& anahtar, const QString& deger);
+    // False (nothing changed) for a line break anywhere, "=" in the key or "]" in the section:
+    // they would make lines of their own when the file is read again.
+    bool setDeger(const QString& bolum, const QString& anahtar, const QString& deger);
 
   private:
     int bolumBul(const QString& bolum) const; // line index of "[bolum]", -1 when missing
@@ -37,10 +39,11 @@ QString ProgramKlasoru();
 void setProgramKlasoru(const QString& klasor); // empty restores the executable's folder
 
 // Reads a key of an INI file in the program folder (or at an absolute path). A missing key gives
-// the default; a file that cannot be read is reported and leaves the value as it was.
+// the default; a file that cannot be read is reported (once, until it reads again) and leaves
+// the value as it was.
 void IniOku(const QString& dosya, const QString& bolum, const QString& anahtar, QString& deger,
             const QString& varsayilan = {});
-// Writes a key; false (silently) on any error.
+// Writes a key; false (silently) on any error or a value setDeger refuses.
 bool IniYaz(const QString& dosya, const QString& bolum, const QString& anahtar, const QString& deger);
 
 // Yes/no as stored in the file: "-1"/"0" (any non-zero number is yes), "True"/"False".

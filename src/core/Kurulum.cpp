@@ -20,6 +20,30 @@ QString TKurulum::iniDosyasi() const
     return QDir(m_klasor).filePath(QStringLiteral("Ayarlar.ini"));
 }
 
+bool TKurulum::okunabilir() const
+{
+    TIniDosya ini(iniDosyasi());
+    return ini.oku();
+}
+
+bool TKurulum::ayarVar(const QString& anahtar) const
+{
+    TIniDosya ini(iniDosyasi());
+    return ini.oku() && ini.varMi(kBolum, anahtar);
+}
+
+bool TKurulum::demoKurulumu() const
+{
+    TIniDosya ini(iniDosyasi());
+    if (!ini.oku())
+        return false;
+    if (ini.deger(kBolum, QStringLiteral("Motor")).compare(QLatin1String("sqlserver"), Qt::CaseInsensitive) == 0)
+        return false;
+    if (IniEvetHayir(ini.deger(kBolum, QStringLiteral("Demo"))))
+        return true;
+    return !ini.varMi(kBolum, QStringLiteral("Motor")) && !ini.varMi(kBolum, QStringLiteral("VeritabaniDosyasi"));
+}
+
 QString TKurulum::deger(const QString& anahtar, const QString& varsayilan) const
 {
     QString d = varsayilan;

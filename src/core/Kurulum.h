@@ -17,6 +17,14 @@ class TKurulum
     const QString& klasor() const { return m_klasor; }
     QString iniDosyasi() const; // full path of "Ayarlar.ini"
 
+    // False when the settings file exists but cannot be read.
+    bool okunabilir() const;
+    // True when section "Kurulum" holds the key, whatever its value.
+    bool ayarVar(const QString& anahtar) const;
+    // A demo installation: "Demo" switched on, or no database configured at all (neither
+    // "Motor" nor "VeritabaniDosyasi"). Only such a terminal may make demo data.
+    bool demoKurulumu() const;
+
     // Plain value of section "Kurulum"; the default when missing.
     QString deger(const QString& anahtar, const QString& varsayilan = {}) const;
     // Deciphered value of section "Kurulum"; empty when missing, TAyarHata when tampered.

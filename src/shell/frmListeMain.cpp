@@ -55,7 +55,7 @@ TfrmListeMain::TfrmListeMain(TOturum& oturum, TDataListeModul& veriModulu, QWidg
     m_aktarim = std::make_unique<TExcelAktarimServisi>(this);
     m_oturum.servisler().aktarim = m_aktarim.get();
 
-    setWindowTitle(p.Company());
+    setWindowTitle(baslik());
     resize(1280, 800);
 }
 
@@ -431,10 +431,17 @@ void TfrmListeMain::bitir()
     close();
 }
 
+QString TfrmListeMain::baslik() const
+{
+    // A demo terminal must never pass for one on the company's data.
+    const QString firma = m_oturum.properties().Company();
+    return m_oturum.kurulum().demoKurulumu() ? firma + QStringLiteral("- DEMO") : firma;
+}
+
 void TfrmListeMain::FormShow()
 {
     m_acilisYapildi = true;
-    setWindowTitle(m_oturum.properties().Company());
+    setWindowTitle(baslik());
 
     // Without a login step (a frame on its own) the user counts as logged in.
     if (m_adimlar.count(int(TAcilisAdimi::Giris)) == 0)

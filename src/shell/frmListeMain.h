@@ -98,6 +98,7 @@ class TfrmListeMain : public QMainWindow, public IKabuk
     void closeEvent(QCloseEvent* e) override;
 
   private:
+    QString baslik() const;
     struct TCubuk
     {
         QToolBar* bar = nullptr;

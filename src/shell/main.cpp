@@ -6,8 +6,8 @@
 #include "core/Notices.h"
 #include "core/Oturum.h"
 #include "db/DataListeModul.h"
-#include "db/SirketVeritabani.h"
 #include "messages/ui/frmHata.h"
+#include "shell/BaslangicVeritabani.h"
 #include "shell/HataYakalayici.h"
 #include "shell/KervanApplication.h"
 #include "shell/Moduller.h"
@@ -16,7 +16,6 @@
 #include "widgets/PencereNotices.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -54,12 +53,6 @@ int kurulumAraci(int argc, char** argv, const char* secenek)
     return 0;
 }
 
-QString demoDosyasi(const TKurulum& kurulum)
-{
-    const QString dosya = kurulum.deger(QStringLiteral("VeritabaniDosyasi"), QStringLiteral("kervan.db"));
-    return QDir(kurulum.klasor()).absoluteFilePath(dosya);
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -83,15 +76,13 @@ int main(int argc, char** argv)
     });
     auto kurulum = std::make_unique<TKurulum>(ProgramKlasoru());
 
-    // Without a configured server the terminal runs on the embedded company database.
-    if (kurulum->deger(QStringLiteral("Motor"), QStringLiteral("sqlite"))
-            .compare(QLatin1String("sqlite"), Qt::CaseInsensitive) == 0) {
-        try {
-            TDemoVeri::hazirla(demoDosyasi(*kurulum));
-        } catch (const TKervanHata& e) {
-            QMessageBox::critical(nullptr, QObject::tr("Hata"), e.message());
-            return 1;
-        }
+    // Demo data only for a demo installation; a configured database that is missing or damaged
+    // stops the terminal rather than start it on another one.
+    try {
+        BaslangicVeritabaniHazirla(*kurulum);
+    } catch (const TKervanHata& e) {
+        QMessageBox::critical(nullptr, QObject::tr("Hata"), e.message());
+        return 1;
     }
 
     // Created in this order: main window, data module, please-wait window and notice windows.

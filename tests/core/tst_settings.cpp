@@ -9,6 +9,7 @@
 #include "core/Properties.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -152,6 +153,69 @@ class TstSettings : public QObject
         QCOMPARE(d, QStringLiteral("önceki"));
         QCOMPARE(bildirilen, QStringList{yol});
         QVERIFY(!IniYaz(yol, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("1")));
+    }
+
+    void iniOkunamazsaBirKezBildirilir()
+    {
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("Ayarlar.ini"));
+        QVERIFY(QDir().mkpath(yol));
+        QStringList bildirilen;
+        setIniOkumaHatasiBildirici([&](const QString& y) { bildirilen << y; });
+        QString d;
+        for (int i = 0; i < 18; ++i)
+            IniOku(yol, QStringLiteral("Kurulum"), QStringLiteral("Anahtar%1").arg(i), d);
+        QCOMPARE(bildirilen.size(), 1);
+        // Readable again, then unreadable again: that is news once more.
+        QVERIFY(QDir().rmdir(yol));
+        IniOku(yol, QStringLiteral("Kurulum"), QStringLiteral("Anahtar"), d);
+        QVERIFY(QDir().mkpath(yol));
+        IniOku(yol, QStringLiteral("Kurulum"), QStringLiteral("Anahtar"), d);
+        setIniOkumaHatasiBildirici({});
+        QCOMPARE(bildirilen.size(), 2);
+    }
+
+    void iniSatirSonuReddedilir_data()
+    {
+        QTest::addColumn<QString>("bolum");
+        QTest::addColumn<QString>("anahtar");
+        QTest::addColumn<QString>("deger");
+        QTest::newRow("value plants a section")
+            << "Giris" << "bayi_kodu" << "1\r\n[Kurulum]\r\nMotor=sqlserver";
+        QTest::newRow("value with a bare LF") << "Giris" << "bayi_kodu" << "1\nDemo=True";
+        QTest::newRow("value with a bare CR") << "Giris" << "bayi_kodu" << "1\rDemo=True";
+        QTest::newRow("key with a line break") << "Giris" << "a\nMotor" << "x";
+        QTest::newRow("key with =") << "Giris" << "Motor=sqlserver;x" << "1";
+        QTest::newRow("section with a line break") << "Giris]\n[Kurulum" << "Motor" << "sqlserver";
+    }
+    void iniSatirSonuReddedilir()
+    {
+        QFETCH(QString, bolum);
+        QFETCH(QString, anahtar);
+        QFETCH(QString, deger);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("Ayarlar.ini"));
+        QVERIFY(IniYaz(yol, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("7")));
+        const QString once = dosyaOku(yol);
+        QVERIFY(!IniYaz(yol, bolum, anahtar, deger));
+        QCOMPARE(dosyaOku(yol), once);
+        TIniDosya ini(yol);
+        QVERIFY(ini.oku());
+        QVERIFY(!ini.varMi(QStringLiteral("Kurulum"), QStringLiteral("Motor")));
+        QVERIFY(!ini.varMi(QStringLiteral("Kurulum"), QStringLiteral("Demo")));
+    }
+
+    void iniYalnizSahibiOkur()
+    {
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("Ayarlar.ini"));
+        dosyaYaz(yol, "[Giris]\r\nbayi_kodu=1\r\n");
+        QFile::setPermissions(yol, QFile::permissions(yol) | QFile::ReadGroup | QFile::ReadOther);
+        QVERIFY(IniYaz(yol, QStringLiteral("Kurulum"), QStringLiteral("Sifre"), QStringLiteral("x")));
+        QCOMPARE(QFile::permissions(yol) & ~(QFile::ReadUser | QFile::WriteUser),
+                 QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!(QFile::permissions(yol) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
+                                             QFile::WriteOther)));
     }
 
     void sifreliAyarlar()

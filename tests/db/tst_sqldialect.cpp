@@ -192,6 +192,20 @@ private slots:
         QTest::newRow("unbalanced parenthesis") << QStringLiteral("select (1 + 2 as x");
         QTest::newRow("text plus number") << QStringLiteral("select kod + 1 from d_urun");
         QTest::newRow("missing parameter") << QStringLiteral("select kod from d_urun where kod = :yok");
+        // Refused before the recursive passes over the text run out of stack.
+        QTest::newRow("10000 nested parentheses")
+            << QStringLiteral("select ") + QString(10000, QLatin1Char('(')) + QStringLiteral("1") +
+                   QString(10000, QLatin1Char(')'));
+        QTest::newRow("10000 nested CASE")
+            << QStringLiteral("select ") + QStringLiteral("case when 1=1 then ").repeated(10000) + QStringLiteral("1") +
+                   QStringLiteral(" end").repeated(10000);
+    }
+
+    void nestingWithinTheLimitRuns()
+    {
+        const QString sql = QStringLiteral("select ") + QString(30, QLatin1Char('(')) + QStringLiteral("1 + 1") +
+                            QString(30, QLatin1Char(')')) + QStringLiteral(" as x");
+        QCOMPARE(db().sorgu(sql).integer(QStringLiteral("x")), 2);
     }
 
     void badTextsFailAsDatabaseErrors()

@@ -20,6 +20,7 @@
 #include "signin/ui/GirisModulu.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QSettings>
@@ -190,6 +191,22 @@ class TstMainWindow : public QObject
         p.w->setTemsilci(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("0532"), QStringLiteral("a@b"));
         QVERIFY(p.gorunur("grpTemsilci"));
         QCOMPARE(p.bul<QLabel>("lblTemsilciAdi")->text(), QStringLiteral("Ayşe Yılmaz"));
+    }
+
+    void demoBasligi()
+    {
+        // Only a demo installation says so in the title; one with its own database does not.
+        for (const bool demo : {true, false}) {
+            QTemporaryDir dir;
+            if (!demo)
+                IniYaz(QDir(dir.path()).filePath(QStringLiteral("Ayarlar.ini")), QStringLiteral("Kurulum"),
+                       QStringLiteral("VeritabaniDosyasi"), QStringLiteral("sirket.db"));
+            TOturum oturum(std::make_unique<TKurulum>(dir.path()));
+            TDataListeModul veri(QStringLiteral("dbSirket_baslik"));
+            TfrmListeMain w(oturum, veri);
+            QVERIFY(w.windowTitle().startsWith(QStringLiteral("Divozodo Ziviravo - B2B")));
+            QCOMPARE(w.windowTitle().endsWith(QLatin1String("DEMO")), demo);
+        }
     }
 
     void musteriGorunumu()

@@ -59,9 +59,17 @@ TDugum grupDugum(TDugumler cocuklar)
 
 QString& onuOf(TDugum& d) { return d.token.onu; }
 
+// Deeper nesting than any statement of ours, far below what would exhaust the stack of the
+// recursive passes over the tree.
+constexpr int kEnDerinIcIce = 200;
+
 // Builds the tree; false when parentheses do not balance.
-bool agacKur(const TSqlTokenler& tokenler, int& i, TDugumler& out, int bekleyen)
+bool agacKur(const TSqlTokenler& tokenler, int& i, TDugumler& out, int bekleyen, int derinlik = 0)
 {
+    if (derinlik > kEnDerinIcIce)
+        throw TVeritabaniHata(
+            QStringLiteral("SQL metni çok derin iç içe: en çok %1 düzey parantez ya da CASE kabul edilir.")
+                .arg(kEnDerinIcIce));
     while (i < tokenler.size()) {
         const TSqlToken& t = tokenler.at(i);
         if (t.tur == TSqlToken::KapaParantez) {
@@ -76,7 +84,7 @@ bool agacKur(const TSqlTokenler& tokenler, int& i, TDugumler& out, int bekleyen)
             g.tur = TDugum::Grup;
             g.token = t;
             ++i;
-            if (!agacKur(tokenler, i, g.cocuklar, TSqlToken::KapaParantez) || i >= tokenler.size())
+            if (!agacKur(tokenler, i, g.cocuklar, TSqlToken::KapaParantez, derinlik + 1) || i >= tokenler.size())
                 return false;
             g.kapa = tokenler.at(i++);
             out.push_back(std::move(g));
@@ -87,7 +95,7 @@ bool agacKur(const TSqlTokenler& tokenler, int& i, TDugumler& out, int bekleyen)
             c.tur = TDugum::Case;
             c.token = t;
             ++i;
-            if (!agacKur(tokenler, i, c.cocuklar, -2) || i >= tokenler.size())
+            if (!agacKur(tokenler, i, c.cocuklar, -2, derinlik + 1) || i >= tokenler.size())
                 return false;
             c.kapa = tokenler.at(i++);
             out.push_back(std::move(c));
