@@ -115,20 +115,8 @@ void THataYakalayici::yakala(const QString& mesaj, const QString& sinif, const Q
         return;
     }
 
-    THataKaydi kayit;
-    kayit.zaman = QDateTime::currentDateTime();
-    kayit.baslik = m_anaPencereBasligi ? m_anaPencereBasligi() : QString();
-    kayit.sinif = sinif;
+    THataKaydi kayit = kayitOlustur(mesaj, sinif);
     kayit.gonderen = gonderen;
-    kayit.versiyon = programVersiyonu();
-    kayit.mesaj = mesaj;
-    kayit.aktifPencere = m_aktifPencereAdi ? m_aktifPencereAdi() : QString();
-    if (m_properties)
-        kayit.sirket = m_properties->Company();
-    if (m_kullanici) {
-        kayit.cariKodu = m_kullanici->CariKodu;
-        kayit.cariIsim = m_kullanici->Cariisim;
-    }
 
     if (m_bip)
         m_bip();
@@ -178,6 +166,11 @@ void THataYakalayici::baglantiyiOnar()
 
 void THataYakalayici::logla(const QString& mesaj, const QString& sinif) const
 {
+    logYaz(kayitOlustur(mesaj, sinif).logSatiri());
+}
+
+THataKaydi THataYakalayici::kayitOlustur(const QString& mesaj, const QString& sinif) const
+{
     THataKaydi kayit;
     kayit.zaman = QDateTime::currentDateTime();
     kayit.baslik = m_anaPencereBasligi ? m_anaPencereBasligi() : QString();
@@ -191,7 +184,7 @@ void THataYakalayici::logla(const QString& mesaj, const QString& sinif) const
         kayit.cariKodu = m_kullanici->CariKodu;
         kayit.cariIsim = m_kullanici->Cariisim;
     }
-    logYaz(kayit.logSatiri());
+    return kayit;
 }
 
 void THataYakalayici::logYaz(const QString& satir) const

@@ -54,6 +54,8 @@ public:
     void logla(const QString& mesaj, const QString& sinif) const;
 
 private:
+    // The record of an error with what the program knows about where it happened.
+    THataKaydi kayitOlustur(const QString& mesaj, const QString& sinif) const;
     void baglantiyiOnar();
     void logYaz(const QString& satir) const;
 

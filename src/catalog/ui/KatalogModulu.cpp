@@ -5,6 +5,7 @@
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/YerlesimDeposu.h"
+#include "widgets/OlayIzleyici.h"
 #include "widgets/ExcelAktarim.h"
 
 #include <QEvent>
@@ -20,25 +21,6 @@ namespace kv {
 namespace {
 
 const QString genislikAnahtari = QStringLiteral("grdArama/genislikler");
-
-// Runs a function each time a widget is shown.
-class TGosterimIzleyici : public QObject
-{
-public:
-    TGosterimIzleyici(QWidget* izlenen, std::function<void()> is) : QObject(izlenen), m_is(std::move(is))
-    {
-        izlenen->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            m_is();
-        return false;
-    }
-
-private:
-    std::function<void()> m_is;
-};
 
 } // namespace
 
@@ -111,7 +93,7 @@ void TKatalogModulu::kur(IKabuk& kabuk)
     for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackIskonto()})
         kabuk.kisayolEkle(a);
     // tabAramaShow: the quick-search box takes the focus.
-    new TGosterimIzleyici(tab, [this] { m_sayfa->hizliAramayaOdaklan(); });
+    new TOlayIzleyici(tab, {QEvent::Show}, [this] { m_sayfa->hizliAramayaOdaklan(); });
 
     kabuk.acilisAdimiEkle(TAcilisAdimi::Markalar, [this] {
         m_sayfa->actTedarikciLoad();

@@ -17,6 +17,7 @@
 #include "messages/ui/frmTusBilgi.h"
 #include "db/SirketBaglanti.h"
 
+#include "widgets/OlayIzleyici.h"
 #include <QAction>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -56,25 +57,6 @@ QToolButton* okTusu(QWidget* parent, const char* ad, QStyle::StandardPixmap simg
     b->setFocusPolicy(Qt::NoFocus);
     return b;
 }
-
-// Places the arrows again whenever the panel changes size.
-class TBoyutIzleyici : public QObject
-{
-public:
-    TBoyutIzleyici(QObject* izlenen, std::function<void()> is) : QObject(izlenen), m_is(std::move(is))
-    {
-        izlenen->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Resize || e->type() == QEvent::Show)
-            m_is();
-        return false;
-    }
-
-private:
-    std::function<void()> m_is;
-};
 
 } // namespace
 
@@ -154,7 +136,7 @@ void TMesajModulu::kur(IKabuk& kabuk)
         if (auto* l = qobject_cast<QVBoxLayout*>(tab->layout()))
             l->insertWidget(0, m_pnlBanner);
         m_pnlBanner->hide();
-        new TBoyutIzleyici(m_pnlBanner, [this] { okTuslariniYerlestir(); });
+        new TOlayIzleyici(m_pnlBanner, {QEvent::Resize, QEvent::Show}, [this] { okTuslariniYerlestir(); });
 
         auto* actBanner = new QAction(tr("Banner Açma"), kabuk.pencere());
         actBanner->setObjectName(QStringLiteral("actBanner"));
@@ -185,7 +167,7 @@ void TMesajModulu::kur(IKabuk& kabuk)
     connect(m_imgFooter, &TBannerResmi::ciftTiklandi, this, [this] { bannerCiftTik(m_footer, true); });
     connect(m_imgFooter, &TBannerResmi::ileri, this, &TMesajModulu::btnFooterNextClick);
     connect(m_imgFooter, &TBannerResmi::geri, this, &TMesajModulu::btnFooterPriorClick);
-    new TBoyutIzleyici(m_imgFooter, [this] { okTuslariniYerlestir(); });
+    new TOlayIzleyici(m_imgFooter, {QEvent::Resize, QEvent::Show}, [this] { okTuslariniYerlestir(); });
     pnlFooter->hide();
     kabuk.altSeritEkle(pnlFooter);
 

@@ -15,6 +15,7 @@
 #include "orders/ui/frmSiparisKapatma.h"
 #include "orders/ui/frmTeklifKarar.h"
 #include "orders/ui/frmTekrarSiparis.h"
+#include "widgets/OlayIzleyici.h"
 #include "widgets/ListeSayfasi.h"
 
 #include <QAction>
@@ -31,25 +32,6 @@
 namespace kv {
 
 namespace {
-
-// Runs a function each time a widget is shown.
-class TGosterimIzleyici : public QObject
-{
-public:
-    TGosterimIzleyici(QWidget* izlenen, std::function<void()> is) : QObject(izlenen), m_is(std::move(is))
-    {
-        izlenen->installEventFilter(this);
-    }
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Show)
-            m_is();
-        return false;
-    }
-
-private:
-    std::function<void()> m_is;
-};
 
 QWidget* sekmeEkle(QTabWidget* pc, const char* ad, const QString& yazi)
 {
@@ -173,12 +155,12 @@ void TSiparisModulu::siparisSayfasiKur(QWidget* tab)
     QWidget* bekleyen = sekmeEkle(m_pcSiparis, "tsOnaylanmamis", tr("Onaylanmamış Siparişler"));
     m_onaylanmamis = new TSiparisListesi(QStringLiteral("Onaylanmamis"), false, &m_kabuk->yerlesim(), bekleyen);
     bekleyen->layout()->addWidget(m_onaylanmamis);
-    new TGosterimIzleyici(bekleyen, [this] { siparisleriYukle(m_onaylanmamis, QStringLiteral("H")); });
+    new TOlayIzleyici(bekleyen, {QEvent::Show}, [this] { siparisleriYukle(m_onaylanmamis, QStringLiteral("H")); });
 
     QWidget* onayli = sekmeEkle(m_pcSiparis, "tsOnaylanmis", tr("Onaylanmış Siparişler"));
     m_onaylanmis = new TSiparisListesi(QStringLiteral("Onaylanmis"), true, &m_kabuk->yerlesim(), onayli);
     onayli->layout()->addWidget(m_onaylanmis);
-    new TGosterimIzleyici(onayli, [this] { siparisleriYukle(m_onaylanmis, QStringLiteral("E")); });
+    new TOlayIzleyici(onayli, {QEvent::Show}, [this] { siparisleriYukle(m_onaylanmis, QStringLiteral("E")); });
     for (TSiparisListesi* l : {m_onaylanmamis, m_onaylanmis})
         connect(l->btnTekrarSiparis(), &QPushButton::clicked, this, [this, l] { tekrarSiparis(l); });
 
@@ -210,7 +192,7 @@ void TSiparisModulu::siparisSayfasiKur(QWidget* tab)
         if (ISepetServisi* s = o.servisler().sepet)
             s->SepeteUrunEkle(m_bakiyeler->model()->metin(r, QStringLiteral("stok_kodu")), QStringLiteral("sepet"));
     });
-    new TGosterimIzleyici(bakiye, [this] { bakiyeleriYukle(); });
+    new TOlayIzleyici(bakiye, {QEvent::Show}, [this] { bakiyeleriYukle(); });
 
     QWidget* teklif = sekmeEkle(m_pcSiparis, "tsTeklifSonuc", tr("Teklif Sonuçları"));
     m_teklifSonuc = new TListeSayfasi(QStringLiteral("grdTeklifSonuc"),
@@ -224,7 +206,7 @@ void TSiparisModulu::siparisSayfasiKur(QWidget* tab)
                                       teklif);
     m_teklifSonuc->setYerlesim(&m_kabuk->yerlesim());
     teklif->layout()->addWidget(m_teklifSonuc);
-    new TGosterimIzleyici(teklif, [this] { teklifSonuclariniYukle(); });
+    new TOlayIzleyici(teklif, {QEvent::Show}, [this] { teklifSonuclariniYukle(); });
 }
 
 void TSiparisModulu::destekSayfasiKur(QWidget* tab)
@@ -270,7 +252,7 @@ void TSiparisModulu::destekSayfasiKur(QWidget* tab)
     m_teklifListesi->setYerlesim(&m_kabuk->yerlesim());
     teklif->layout()->addWidget(m_teklifListesi);
     connect(m_teklifListesi, &TListeSayfasi::satirSecildi, this, &TSiparisModulu::teklifKarari);
-    new TGosterimIzleyici(teklif, [this] { teklifListesiniYukle(); });
+    new TOlayIzleyici(teklif, {QEvent::Show}, [this] { teklifListesiniYukle(); });
 
     QWidget* bakiye = sekmeEkle(m_pcSatisDestek, "tsPlasiyerBakiye", tr("Sipariş Bakiyeleri"));
     auto* bakiyeUst = new QHBoxLayout;
