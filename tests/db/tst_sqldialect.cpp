@@ -196,6 +196,10 @@ private slots:
         QTest::newRow("10000 nested parentheses")
             << QStringLiteral("select ") + QString(10000, QLatin1Char('(')) + QStringLiteral("1") +
                    QString(10000, QLatin1Char(')'));
+        // Refused by us, before the engine's parser answers in English.
+        QTest::newRow("150 nested parentheses")
+            << QStringLiteral("select ") + QString(150, QLatin1Char('(')) + QStringLiteral("1") +
+                   QString(150, QLatin1Char(')'));
         QTest::newRow("10000 nested CASE")
             << QStringLiteral("select ") + QStringLiteral("case when 1=1 then ").repeated(10000) + QStringLiteral("1") +
                    QStringLiteral(" end").repeated(10000);
@@ -212,6 +216,11 @@ private slots:
     {
         QFETCH(QString, sql);
         QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, db().sorgu(sql));
+        try {
+            db().sorgu(sql);
+        } catch (const TVeritabaniHata& e) {
+            QVERIFY2(!QString::fromUtf8(e.what()).contains(QLatin1String("stack overflow")), e.what());
+        }
     }
 
     void execCallsAreRead()

@@ -59,9 +59,10 @@ TDugum grupDugum(TDugumler cocuklar)
 
 QString& onuOf(TDugum& d) { return d.token.onu; }
 
-// Deeper nesting than any statement of ours, far below what would exhaust the stack of the
+// Deeper nesting than any statement of ours, below the engine's own parser limit (about 100
+// levels, refused there in English) and far below what would exhaust the stack of the
 // recursive passes over the tree.
-constexpr int kEnDerinIcIce = 200;
+constexpr int kEnDerinIcIce = 64;
 
 // Builds the tree; false when parentheses do not balance.
 bool agacKur(const TSqlTokenler& tokenler, int& i, TDugumler& out, int bekleyen, int derinlik = 0)
