@@ -1,4 +1,5 @@
 #include "shell/frmListeMain.h"
+#include "widgets/Resimler.h"
 
 #include "core/Kaynak.h"
 #include "core/Kurulum.h"
@@ -184,6 +185,7 @@ QWidget* TfrmListeMain::ustPanelKur()
                          tr("Kervan sipariş terminali\nSürüm %1").arg(QStringLiteral(KERVAN_VERSION_STRING)),
                          QMessageBox::Ok, this);
         kutu.setObjectName(QStringLiteral("frmAbout"));
+        kutu.setIconPixmap(ProgramResmi(TResim::Logo, 64));
         kutu.button(QMessageBox::Ok)->setText(tr("Tamam"));
         kutu.exec();
     };

@@ -83,6 +83,17 @@ QPixmap ciz(TResim resim, int boyut)
         p.drawText(r, Qt::AlignCenter, QStringLiteral("?"));
         break;
     }
+    case TResim::Logo: {
+        // The maker's mark: its initials on a rounded square.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(22, 63, 122));
+        p.drawRoundedRect(r, boyut * 0.18, boyut * 0.18);
+        f.setPixelSize(int(boyut * 0.3));
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(r, Qt::AlignCenter, QStringLiteral("DOD"));
+        break;
+    }
     }
     return pm;
 }

@@ -17,12 +17,15 @@
 #include "shell/AyarlariOku.h"
 #include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
+#include "widgets/Resimler.h"
 #include "signin/ui/GirisModulu.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -191,6 +194,20 @@ class TstMainWindow : public QObject
         p.w->setTemsilci(QStringLiteral("Ayşe Yılmaz"), QStringLiteral("0532"), QStringLiteral("a@b"));
         QVERIFY(p.gorunur("grpTemsilci"));
         QCOMPARE(p.bul<QLabel>("lblTemsilciAdi")->text(), QStringLiteral("Ayşe Yılmaz"));
+
+        // The about box: the maker's caption, its logo and "Tamam".
+        bool hakkinda = false;
+        QTimer::singleShot(0, [&hakkinda] {
+            auto* kutu = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!kutu || kutu->objectName() != QLatin1String("frmAbout"))
+                return;
+            hakkinda = kutu->windowTitle() == QStringLiteral("DOD Yazılım") &&
+                       kutu->iconPixmap().toImage() == ProgramResmi(TResim::Logo, 64).toImage() &&
+                       kutu->button(QMessageBox::Ok)->text() == QStringLiteral("Tamam");
+            kutu->accept();
+        });
+        p.bul<QToolButton>("btnHelp")->click();
+        QVERIFY(hakkinda);
     }
 
     void demoBasligi()
