@@ -29,6 +29,8 @@ inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 // Representative analyses.
 QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
+QString siparisAnaliz();
+QString siparisAnalizDetay();
 QString bolgeYaslandirma();
 QString aramaSorgulama(); // the catalogue search log between two whole days
 

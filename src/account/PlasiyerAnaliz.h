@@ -20,6 +20,12 @@ public:
     TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc bolgeYaslandirma(const QVariant& plasiyer);
+    // Orders from the start day to the end day, both whole days; SEVKTIPI comes back as its
+    // caption ("NORMAL SEVK", "ACİL SEVK").
+    TSonuc siparisAnaliz(const QVariant& plasiyer, const QDate& bas, const QDate& bitis);
+    TSonuc siparisAnalizDetay(const QVariant& plasiyer, const QDate& bas, const QDate& bitis);
+    // The detail rows of one order.
+    static TSonuc siparisSatirlari(const TSonuc& detay, const QString& siparisNo);
     // Customers' catalogue searches from the start day to the end day, both whole days.
     TSonuc aramalar(const QDate& bas, const QDate& bitis);
 

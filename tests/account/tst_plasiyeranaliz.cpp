@@ -52,6 +52,17 @@ void modalda(const char* ad, std::function<void(QWidget*)> f)
     t->start();
 }
 
+void sekmeAc(QWidget* w, const QString& baslik)
+{
+    auto* t = w->findChild<QTabWidget*>(QStringLiteral("pcPlasiyer"));
+    for (int i = 0; i < t->count(); ++i)
+        if (t->tabText(i) == baslik) {
+            t->setCurrentIndex(i);
+            return;
+        }
+    qFatal("missing tab %s", qPrintable(baslik));
+}
+
 template <class T = QWidget> T* bul(QWidget* w, const char* ad)
 {
     T* x = w->findChild<T*>(QLatin1String(ad));
@@ -183,7 +194,7 @@ private slots:
         QVERIFY(grafik->pngKaydet(png));
         QVERIFY(!QImage(png).isNull());
 
-        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(1);
+        sekmeAc(w.get(), QStringLiteral("Tahsilat"));
         bul<QPushButton>(w.get(), "btnTahsilatGetir")->click();
         auto* tah = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdTahsilat")->parentWidget());
         QVERIFY(tah->model()->rowCount() >= 1);
@@ -191,7 +202,7 @@ private slots:
 
         // The regional ageing list reads on showing its tab; the six buckets add up to the
         // balance of a customer in debt.
-        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(2);
+        sekmeAc(w.get(), QStringLiteral("Bölge Yaşlandırma Listesi"));
         auto* bolge = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdBolgeYaslandirma")->parentWidget());
         QVERIFY(bolge->model()->rowCount() > 5);
         QVERIFY(bolge->model()->eksikAlanlar().isEmpty());
