@@ -45,6 +45,8 @@ QString siparisAnalizDetay()
     return QStringLiteral("EXEC ap_SiparisAnalizDetay @PLASIYERKODU=:PLASIYERKODU,@BASLANGIC=:BASLANGIC,@BITIS=:BITIS");
 }
 
+QString onlineMusteri() { return QStringLiteral("EXEC ap_OnlineMusteri @PLASIYERKODU=:PLASIYERKODU,@COMPANY=:COMPANY"); }
+
 QString bolgeYaslandirma() { return QStringLiteral("EXEC ap_BolgeYaslandirmaListesi @PLASIYERKODU=:PLASIYERKODU"); }
 
 QString aramaSorgulama()
@@ -73,6 +75,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
         {QStringLiteral("siparisAnaliz"), siparisAnaliz()},
         {QStringLiteral("siparisAnalizDetay"), siparisAnalizDetay()},
+        {QStringLiteral("onlineMusteri"), onlineMusteri()},
         {QStringLiteral("bolgeYaslandirma"), bolgeYaslandirma()},
         {QStringLiteral("aramaSorgulama"), aramaSorgulama()},
     };

@@ -31,6 +31,7 @@ QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
 QString siparisAnaliz();
 QString siparisAnalizDetay();
+QString onlineMusteri();
 QString bolgeYaslandirma();
 QString aramaSorgulama(); // the catalogue search log between two whole days
 

@@ -66,6 +66,11 @@ TSonuc TPlasiyerAnaliz::siparisSatirlari(const TSonuc& detay, const QString& sip
     return TSonuc(detay.columns(), std::move(satirlar));
 }
 
+TSonuc TPlasiyerAnaliz::onlineMusteriler(const QVariant& plasiyer, const QString& sirket)
+{
+    return m_db.sorgu(HesapSql::onlineMusteri(), {{QStringLiteral("PLASIYERKODU"), plasiyer}, {QStringLiteral("COMPANY"), sirket}});
+}
+
 TSonuc TPlasiyerAnaliz::aramalar(const QDate& bas, const QDate& bitis)
 {
     return m_db.sorgu(HesapSql::aramaSorgulama(), {{QStringLiteral("BASTARIH"), bas}, {QStringLiteral("BITTARIH"), bitis}});

@@ -24,6 +24,8 @@ public:
     // caption ("NORMAL SEVK", "ACİL SEVK").
     TSonuc siparisAnaliz(const QVariant& plasiyer, const QDate& bas, const QDate& bitis);
     TSonuc siparisAnalizDetay(const QVariant& plasiyer, const QDate& bas, const QDate& bitis);
+    // Customers with an open session in this company (CompanyBr).
+    TSonuc onlineMusteriler(const QVariant& plasiyer, const QString& sirket);
     // The detail rows of one order.
     static TSonuc siparisSatirlari(const TSonuc& detay, const QString& siparisNo);
     // Customers' catalogue searches from the start day to the end day, both whole days.

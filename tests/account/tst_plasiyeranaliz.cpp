@@ -163,6 +163,23 @@ private slots:
         QVERIFY(hepsi > pls01);
     }
 
+    // Open sessions of this company only: a closed session and another company's are left
+    // out; NULL brings every representative's customers.
+    void onlineMusteri()
+    {
+        test::TTestVeritabani t(300);
+        TPlasiyerAnaliz a(t.db());
+        const TSonuc s = a.onlineMusteriler(QStringLiteral("PLS01"), QStringLiteral("Tavlunar"));
+        for (const char* k : {"cari_kod", "cari_isim", "UIP", "UTERM", "UVERSIYON", "SORGU_SAYISI", "AKTIF_SURE", "UTIME", "PERIOD"})
+            QVERIFY2(s.hasColumn(QString::fromLatin1(k)), k);
+        QCOMPARE(s.rowCount(), 2);
+        QCOMPARE(s.text(0, QStringLiteral("UTERM")), QStringLiteral("BAYI-KASA1"));
+        QCOMPARE(s.integer(0, QStringLiteral("AKTIF_SURE")), 94);
+        QCOMPARE(s.text(0, QStringLiteral("PERIOD")), QStringLiteral("01:35"));
+        QCOMPARE(a.onlineMusteriler(QVariant(), QStringLiteral("Tavlunar")).rowCount(), 3);
+        QCOMPARE(a.onlineMusteriler(QStringLiteral("PLS01"), QStringLiteral("Baska")).rowCount(), 1);
+    }
+
     // Both bounds are whole days: 23:59 of the end day is in, 00:00 of the next day is out.
     void aramaGunSinirlari()
     {
@@ -291,6 +308,13 @@ private slots:
         auto* tah = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdTahsilat")->parentWidget());
         QVERIFY(tah->model()->rowCount() >= 1);
         QCOMPARE(bul<TGridGrafigi>(w.get(), "chartTahsilat")->kategoriler().size(), tah->model()->rowCount());
+
+        sekmeAc(w.get(), QStringLiteral("Online Müşteri"));
+        bul<QPushButton>(w.get(), "btnOnlineYenile")->click();
+        auto* online = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdOnlineMusteri")->parentWidget());
+        QCOMPARE(online->model()->rowCount(), 2);
+        QVERIFY(online->model()->eksikAlanlar().isEmpty());
+        QCOMPARE(bul<QLabel>(w.get(), "lblOnlineAdet")->text(), QStringLiteral("2 Adet"));
 
         // The regional ageing list reads on showing its tab; the six buckets add up to the
         // balance of a customer in debt.

@@ -61,6 +61,7 @@ void THesapModulu::kur(IKabuk& kabuk)
     plsSayfa->girisYapildi = [&o] { return o.girisYapildi(); };
     // The order module may register after this one; its service is looked up on use.
     plsSayfa->siparisServisi = [&o] { return o.servisler().siparis; };
+    plsSayfa->sirket = [&o] { return o.properties().CompanyBr(); };
     plsTab->layout()->addWidget(plsSayfa);
 
     TSayfaTanimi pos;

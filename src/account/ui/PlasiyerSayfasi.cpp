@@ -220,6 +220,34 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     sekmeler->addTab(arama, tr("Arama Sorgulama"));
     connect(aramaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::aramaGetir);
 
+    // "Online Müşteri"
+    auto* online = new QWidget(sekmeler);
+    auto* onlineDuzen = new QVBoxLayout(online);
+    auto* onlineUst = new QHBoxLayout;
+    auto* onlineYenile = new QPushButton(tr("Yenile"), online);
+    onlineYenile->setObjectName(QStringLiteral("btnOnlineYenile"));
+    m_onlineAdet = new QLabel(online);
+    m_onlineAdet->setObjectName(QStringLiteral("lblOnlineAdet"));
+    onlineUst->addWidget(onlineYenile);
+    onlineUst->addStretch();
+    onlineUst->addWidget(m_onlineAdet);
+    onlineDuzen->addLayout(onlineUst);
+    m_online = new TListeSayfasi(QStringLiteral("grdOnlineMusteri"),
+                                 {{QStringLiteral("cari_kod"), tr("Cari Kodu"), TBicim::Metin, 0, 90},
+                                  {QStringLiteral("cari_isim"), tr("Cari Adı"), TBicim::Metin, 0, 200},
+                                  {QStringLiteral("UIP"), tr("İp Adresi"), TBicim::Metin, 0, 100},
+                                  {QStringLiteral("UTERM"), tr("Terminal"), TBicim::Metin, 0, 100},
+                                  {QStringLiteral("UVERSIYON"), tr("Versiyon"), TBicim::Metin, 0, 70},
+                                  {QStringLiteral("SORGU_SAYISI"), tr("Sorgu Adedi"), TBicim::Tamsayi, 0, 70},
+                                  {QStringLiteral("AKTIF_SURE"), tr("Aktif Sure (dk)"), TBicim::Tamsayi, 0, 80},
+                                  {QStringLiteral("UTIME"), tr("Bağlantı Başlangıcı"), TBicim::TarihSaat, 0, 130},
+                                  {QStringLiteral("PERIOD"), tr("Süre"), TBicim::Metin, 0, 60}},
+                                 online);
+    m_online->setExcelAktarim(tr("Online Müşteri"));
+    onlineDuzen->addWidget(m_online, 1);
+    sekmeler->addTab(online, tr("Online Müşteri"));
+    connect(onlineYenile, &QPushButton::clicked, this, &TPlasiyerSayfasi::onlineGetir);
+
     connect(markaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
     connect(tahGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
 }
@@ -273,6 +301,12 @@ void TPlasiyerSayfasi::bolgeGetir()
 }
 
 void TPlasiyerSayfasi::aramaGetir() { m_arama->yukle(m_analiz.aramalar(m_aramaBas->date(), m_aramaBit->date())); }
+
+void TPlasiyerSayfasi::onlineGetir()
+{
+    m_online->yukle(m_analiz.onlineMusteriler(plasiyerFiltresi(m_kullanici), sirket ? sirket() : QString()));
+    m_onlineAdet->setText(tr("%1 Adet").arg(m_online->model()->rowCount()));
+}
 
 void TPlasiyerSayfasi::tahsilatGetir()
 {

@@ -35,6 +35,9 @@ public:
     // Reads again on every showing of its tab, and on "Yenile", once logged in.
     void bolgeGetir();
     void aramaGetir();
+    // "Yenile" of "Online Müşteri"; the company is CompanyBr.
+    void onlineGetir();
+    std::function<QString()> sirket;
     std::function<bool()> girisYapildi;
 
 private:
@@ -56,6 +59,8 @@ private:
     QDateEdit* m_siparisBas;
     QDateEdit* m_siparisBit;
     QLabel* m_siparisAdet;
+    TListeSayfasi* m_online;
+    QLabel* m_onlineAdet;
     QDateEdit* m_aramaBas;
     QDateEdit* m_aramaBit;
 };
