@@ -276,7 +276,8 @@ private slots:
         QCOMPARE(sip->model()->metin(sip->cariSatir(), QStringLiteral("onaylanmis")), QStringLiteral("H"));
         // Without a current order nothing is re-opened and nothing is reported.
         sip->setCariSatir(-1);
-        if (sip->cariSatir() < 0) {
+        QCOMPARE(sip->cariSatir(), -1);
+        {
             test::TScriptedNotices notices;
             bul<QAction>(w.get(), "actSiparisAc")->trigger();
             QVERIFY(notices.notices.isEmpty());
