@@ -3,6 +3,7 @@
 #include "HamSqlite.h"
 #include "Rastgele.h"
 
+#include <QDateTime>
 #include <QString>
 #include <cmath>
 #include <vector>
@@ -61,8 +62,49 @@ void faturaYaz(sqlite3* h, TRastgele& r, const std::vector<TStok>& stoklar, qint
 
 } // namespace
 
+namespace {
+
+// Open sessions of two PLS01 customers and one PLS02 customer, a closed one, and one of
+// another company, so "Online Müşteri" has something to read.
+void oturumlar(sqlite3* h)
+{
+    const QDateTime simdi = QDateTime::currentDateTime();
+    auto zaman = [&](int dk) { return simdi.addSecs(-60 * dk).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
+    TSqliteKomut ekle(h, "insert into TB_ONLINE (CARI_KOD, COMPANY, UIP, UTERM, UVERSIYON, SORGU_SAYISI, UTIME, "
+                         "SON_ZAMAN, CIKIS_ZAMANI) select cari_kod, ?, ?, ?, '1.0.0', ?, ?, ?, ? from tb_carisabit "
+                         "where plasiyer_kodu = ? order by cari_kod limit 1 offset ?");
+    struct TOturumSatiri
+    {
+        const char* sirket;
+        const char* ip;
+        const char* terminal;
+        int sorgu, basDk, sonDk;
+        bool kapali;
+        const char* plasiyer;
+        int sira;
+    };
+    const TOturumSatiri satirlar[] = {
+        {"Tavlunar", "10.0.0.21", "BAYI-KASA1", 42, 95, 1, false, "PLS01", 0},
+        {"Tavlunar", "10.0.0.34", "DEPO-PC", 7, 20, 0, false, "PLS01", 1},
+        {"Tavlunar", "10.0.1.12", "MAGAZA", 15, 60, 2, false, "PLS02", 0},
+        {"Tavlunar", "10.0.0.40", "OFIS", 3, 300, 240, true, "PLS01", 2},
+        {"Baska", "10.9.0.5", "UZAK", 1, 30, 1, false, "PLS01", 3},
+    };
+    for (const auto& o : satirlar) {
+        ekle.bag(1, o.sirket).bag(2, o.ip).bag(3, o.terminal).bag(4, o.sorgu).bag(5, zaman(o.basDk)).bag(6, zaman(o.sonDk));
+        if (o.kapali)
+            ekle.bag(7, zaman(o.sonDk));
+        else
+            ekle.bagNull(7);
+        ekle.bag(8, o.plasiyer).bag(9, o.sira).adim();
+    }
+}
+
+} // namespace
+
 void hesapVerisi(sqlite3* h, const QDate& bugun)
 {
+    oturumlar(h);
     TRastgele r(20240501);
     hamCalistir(h, "update TBLCAHAR set HAREKET_TURU = case HAREKET_TURU when 'FATURA' then 'B' "
                    "when 'ÇEK' then 'C' when 'TAHSİLAT' then 'D' else HAREKET_TURU end");

@@ -39,6 +39,14 @@ QString bankaBilgileri() { return QStringLiteral("EXEC ap_BankaBilgileri"); }
 QString plsMarkaAnaliz() { return QStringLiteral("EXEC ap_PlsMarkaAnaliz @PLASIYERKODU=:PLASIYERKODU,@STARTMONTH=:STARTMONTH,@ENDMONTH=:ENDMONTH"); }
 QString plsOdemeAnalizi() { return QStringLiteral("EXEC ap_PlsOdemeAnalizi @PLASIYERKODU=:PLASIYERKODU,@BAS=:BAS,@BIT=:BIT"); }
 
+QString siparisAnaliz() { return QStringLiteral("EXEC ap_SiparisAnaliz @PLASIYERKODU=:PLASIYERKODU,@BASLANGIC=:BASLANGIC,@BITIS=:BITIS"); }
+QString siparisAnalizDetay()
+{
+    return QStringLiteral("EXEC ap_SiparisAnalizDetay @PLASIYERKODU=:PLASIYERKODU,@BASLANGIC=:BASLANGIC,@BITIS=:BITIS");
+}
+
+QString onlineMusteri() { return QStringLiteral("EXEC ap_OnlineMusteri @PLASIYERKODU=:PLASIYERKODU,@COMPANY=:COMPANY"); }
+
 QString bolgeYaslandirma() { return QStringLiteral("EXEC ap_BolgeYaslandirmaListesi @PLASIYERKODU=:PLASIYERKODU"); }
 
 QString aramaSorgulama()
@@ -65,6 +73,9 @@ TSqlMetinleri metinler()
         {QStringLiteral("bankaBilgileri"), bankaBilgileri()},
         {QStringLiteral("plsMarkaAnaliz"), plsMarkaAnaliz()},
         {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
+        {QStringLiteral("siparisAnaliz"), siparisAnaliz()},
+        {QStringLiteral("siparisAnalizDetay"), siparisAnalizDetay()},
+        {QStringLiteral("onlineMusteri"), onlineMusteri()},
         {QStringLiteral("bolgeYaslandirma"), bolgeYaslandirma()},
         {QStringLiteral("aramaSorgulama"), aramaSorgulama()},
     };

@@ -29,6 +29,9 @@ inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 // Representative analyses.
 QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
+QString siparisAnaliz();
+QString siparisAnalizDetay();
+QString onlineMusteri();
 QString bolgeYaslandirma();
 QString aramaSorgulama(); // the catalogue search log between two whole days
 

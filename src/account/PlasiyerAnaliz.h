@@ -20,6 +20,14 @@ public:
     TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc bolgeYaslandirma(const QVariant& plasiyer);
+    // Orders from the start day to the end day, both whole days; SEVKTIPI comes back as its
+    // caption ("NORMAL SEVK", "ACİL SEVK").
+    TSonuc siparisAnaliz(const QVariant& plasiyer, const QDate& bas, const QDate& bitis);
+    TSonuc siparisAnalizDetay(const QVariant& plasiyer, const QDate& bas, const QDate& bitis);
+    // Customers with an open session in this company (CompanyBr).
+    TSonuc onlineMusteriler(const QVariant& plasiyer, const QString& sirket);
+    // The detail rows of one order.
+    static TSonuc siparisSatirlari(const TSonuc& detay, const QString& siparisNo);
     // Customers' catalogue searches from the start day to the end day, both whole days.
     TSonuc aramalar(const QDate& bas, const QDate& bitis);
 

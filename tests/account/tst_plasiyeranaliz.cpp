@@ -15,7 +15,10 @@
 #include "widgets/frmRehber.h"
 
 #include <QApplication>
+#include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLabel>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -50,6 +53,17 @@ void modalda(const char* ad, std::function<void(QWidget*)> f)
         f(w);
     });
     t->start();
+}
+
+void sekmeAc(QWidget* w, const QString& baslik)
+{
+    auto* t = w->findChild<QTabWidget*>(QStringLiteral("pcPlasiyer"));
+    for (int i = 0; i < t->count(); ++i)
+        if (t->tabText(i) == baslik) {
+            t->setCurrentIndex(i);
+            return;
+        }
+    qFatal("missing tab %s", qPrintable(baslik));
 }
 
 template <class T = QWidget> T* bul(QWidget* w, const char* ad)
@@ -97,6 +111,73 @@ private slots:
         QVERIFY(tahHepsi > tahPls);
         // A start after the end is passed as chosen: nothing falls between.
         QCOMPARE(a.markaSatis(QVariant(), 12, 1).rowCount(), 0);
+    }
+
+    // Every column the grid shows comes back; NULL brings every representative's orders;
+    // both days are whole days; the shipping type reads as its caption; the lines of one
+    // order are that order's only, by product name.
+    void siparisAnalizi()
+    {
+        test::TTestVeritabani t(300);
+        auto& db = t.db();
+        db.calistir(QStringLiteral("insert into tb_siparis (siparis_no, cari_kodu, tarih, SEVKTIPI, genel_toplam) "
+                                   "values (99001, '120.01.006', '2020-05-10 23:59:00', 'A', 10)"));
+        db.calistir(QStringLiteral("insert into tb_siparis (siparis_no, cari_kodu, tarih, genel_toplam) "
+                                   "values (99002, '120.01.006', '2020-05-11 00:00:00', 20)"));
+        const TSonuc urun = db.sorgu(QStringLiteral("select stok_kodu, stok_adi from tb_stoksabit order by stok_adi limit 2"));
+        QCOMPARE(urun.rowCount(), 2);
+        for (int i : {1, 0})
+            for (int no : {99001, 99002})
+                db.calistir(QStringLiteral("insert into tb_siparisdetay (siparis_no, cari_kodu, stok_kodu, miktar, netfiyat, kdv_orani) "
+                                           "values (:n, '120.01.006', :s, 2, 5, 20)"),
+                            {{QStringLiteral("n"), no}, {QStringLiteral("s"), urun.text(i, QStringLiteral("stok_kodu"))}});
+        TPlasiyerAnaliz a(db);
+        const QDate gun(2020, 5, 10);
+        const TSonuc s = a.siparisAnaliz(QStringLiteral("PLS01"), gun, gun);
+        for (const char* k : {"KOD1", "siparis_no", "cari_kod", "cari_isim", "tarih", "SEVKTIPI", "SEVKFIRMA", "entegre_no",
+                              "onaylanmis", "plasiyermi", "plasiyer_kodu", "genel_toplam", "siparis_not", "siparis_yanit"})
+            QVERIFY2(s.hasColumn(QString::fromLatin1(k)), k);
+        QCOMPARE(s.rowCount(), 1);
+        QCOMPARE(s.integer(QStringLiteral("siparis_no")), 99001);
+        QCOMPARE(s.text(QStringLiteral("SEVKTIPI")), QStringLiteral("ACİL SEVK"));
+        QCOMPARE(a.siparisAnaliz(QStringLiteral("PLS01"), gun.addDays(1), gun.addDays(1)).text(QStringLiteral("SEVKTIPI")),
+                 QStringLiteral("NORMAL SEVK"));
+        QCOMPARE(a.siparisAnaliz(QStringLiteral("PLS02"), gun, gun).rowCount(), 0);
+        QCOMPARE(a.siparisAnaliz(QVariant(), gun, gun).rowCount(), 1);
+
+        const TSonuc d = a.siparisAnalizDetay(QStringLiteral("PLS01"), gun, gun.addDays(1));
+        for (const char* k : {"stok_kodu", "stok_adi", "miktar", "STOK_DURUM", "net_fiat", "nettutar", "kdvnettutar"})
+            QVERIFY2(d.hasColumn(QString::fromLatin1(k)), k);
+        const TSonuc bir = TPlasiyerAnaliz::siparisSatirlari(d, QStringLiteral("99001"));
+        QCOMPARE(bir.rowCount(), 2);
+        QCOMPARE(bir.text(0, QStringLiteral("stok_adi")), urun.text(0, QStringLiteral("stok_adi")));
+        QCOMPARE(bir.real(0, QStringLiteral("nettutar")), 10.0);
+        QCOMPARE(bir.real(0, QStringLiteral("kdvnettutar")), 12.0);
+        QCOMPARE(TPlasiyerAnaliz::siparisSatirlari(d, QString()).rowCount(), 0);
+
+        // Over the demo's year: NULL reaches the procedure as NULL, more orders than one's.
+        const QDate bugun = QDate::currentDate();
+        const int hepsi = a.siparisAnaliz(QVariant(), bugun.addYears(-1), bugun).rowCount();
+        const int pls01 = a.siparisAnaliz(QStringLiteral("PLS01"), bugun.addYears(-1), bugun).rowCount();
+        QVERIFY(pls01 > 0);
+        QVERIFY(hepsi > pls01);
+    }
+
+    // Open sessions of this company only: a closed session and another company's are left
+    // out; NULL brings every representative's customers.
+    void onlineMusteri()
+    {
+        test::TTestVeritabani t(300);
+        TPlasiyerAnaliz a(t.db());
+        const TSonuc s = a.onlineMusteriler(QStringLiteral("PLS01"), QStringLiteral("Tavlunar"));
+        for (const char* k : {"cari_kod", "cari_isim", "UIP", "UTERM", "UVERSIYON", "SORGU_SAYISI", "AKTIF_SURE", "UTIME", "PERIOD"})
+            QVERIFY2(s.hasColumn(QString::fromLatin1(k)), k);
+        QCOMPARE(s.rowCount(), 2);
+        QCOMPARE(s.text(0, QStringLiteral("UTERM")), QStringLiteral("BAYI-KASA1"));
+        QCOMPARE(s.integer(0, QStringLiteral("AKTIF_SURE")), 94);
+        QCOMPARE(s.text(0, QStringLiteral("PERIOD")), QStringLiteral("01:35"));
+        QCOMPARE(a.onlineMusteriler(QVariant(), QStringLiteral("Tavlunar")).rowCount(), 3);
+        QCOMPARE(a.onlineMusteriler(QStringLiteral("PLS01"), QStringLiteral("Baska")).rowCount(), 1);
     }
 
     // Both bounds are whole days: 23:59 of the end day is in, 00:00 of the next day is out.
@@ -161,6 +242,46 @@ private slots:
 
         bul<QToolButton>(w.get(), "btnPlasiyer")->click();
         QVERIFY(bul(w.get(), "PlasiyerSayfasi")->isVisible());
+
+        // The order analysis opens first; over a year it lists the customers' orders with
+        // the lines of the current one, and "Sipariş Aç" makes an approved order wait again.
+        auto* pc = bul<QTabWidget>(w.get(), "pcPlasiyer");
+        QCOMPARE(pc->tabText(pc->currentIndex()), QStringLiteral("Plasiyer Sipariş Analiz"));
+        bul<QDateEdit>(w.get(), "dtSiparisBaslangic")->setDate(QDate::currentDate().addYears(-1));
+        bul<QPushButton>(w.get(), "btnSiparisGetir")->click();
+        auto* sip = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdSiparisAnaliz")->parentWidget());
+        auto* satir = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdSiparisAnalizDetay")->parentWidget());
+        QVERIFY(sip->model()->rowCount() > 0);
+        QVERIFY(sip->model()->eksikAlanlar().isEmpty());
+        QVERIFY(satir->model()->eksikAlanlar().isEmpty());
+        QVERIFY(bul<QLabel>(w.get(), "lblSiparisAdet")->text().startsWith(QString::number(sip->model()->rowCount())));
+        int onayli = -1;
+        for (int r = 0; r < sip->model()->rowCount() && onayli < 0; ++r)
+            if (sip->model()->metin(r, QStringLiteral("onaylanmis")) == QLatin1String("E"))
+                onayli = r;
+        QVERIFY(onayli >= 0);
+        const QString no = sip->model()->deger(onayli, QStringLiteral("siparis_no")).toString();
+        sip->setCariSatir(onayli);
+        const TSonuc satirlar = t.db().sorgu(QStringLiteral("select count(*) n from tb_siparisdetay where siparis_no=:n"),
+                                             {{QStringLiteral("n"), no}});
+        QCOMPARE(satir->model()->rowCount(), satirlar.integer(QStringLiteral("n")));
+        {
+            test::TScriptedNotices notices;
+            bul<QAction>(w.get(), "actSiparisAc")->trigger();
+            QCOMPARE(notices.lastText(), QStringLiteral("Sipariş Açıldı."));
+        }
+        QCOMPARE(t.db().sorgu(QStringLiteral("select onaylanmis from tb_siparis where siparis_no=:n"), {{QStringLiteral("n"), no}})
+                     .text(QStringLiteral("onaylanmis")),
+                 QStringLiteral("H"));
+        QCOMPARE(sip->model()->metin(sip->cariSatir(), QStringLiteral("onaylanmis")), QStringLiteral("H"));
+        // Without a current order nothing is re-opened and nothing is reported.
+        sip->setCariSatir(-1);
+        QCOMPARE(sip->cariSatir(), -1);
+        {
+            test::TScriptedNotices notices;
+            bul<QAction>(w.get(), "actSiparisAc")->trigger();
+            QVERIFY(notices.notices.isEmpty());
+        }
         bul<QPushButton>(w.get(), "btnMarkaGetir")->click();
         auto* marka = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdMarkaAnaliz")->parentWidget());
         auto* grafik = bul<TGridGrafigi>(w.get(), "chartMarka");
@@ -183,15 +304,22 @@ private slots:
         QVERIFY(grafik->pngKaydet(png));
         QVERIFY(!QImage(png).isNull());
 
-        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(1);
+        sekmeAc(w.get(), QStringLiteral("Tahsilat"));
         bul<QPushButton>(w.get(), "btnTahsilatGetir")->click();
         auto* tah = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdTahsilat")->parentWidget());
         QVERIFY(tah->model()->rowCount() >= 1);
         QCOMPARE(bul<TGridGrafigi>(w.get(), "chartTahsilat")->kategoriler().size(), tah->model()->rowCount());
 
+        sekmeAc(w.get(), QStringLiteral("Online Müşteri"));
+        bul<QPushButton>(w.get(), "btnOnlineYenile")->click();
+        auto* online = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdOnlineMusteri")->parentWidget());
+        QCOMPARE(online->model()->rowCount(), 2);
+        QVERIFY(online->model()->eksikAlanlar().isEmpty());
+        QCOMPARE(bul<QLabel>(w.get(), "lblOnlineAdet")->text(), QStringLiteral("2 Adet"));
+
         // The regional ageing list reads on showing its tab; the six buckets add up to the
         // balance of a customer in debt.
-        bul<QTabWidget>(w.get(), "pcPlasiyer")->setCurrentIndex(2);
+        sekmeAc(w.get(), QStringLiteral("Bölge Yaşlandırma Listesi"));
         auto* bolge = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdBolgeYaslandirma")->parentWidget());
         QVERIFY(bolge->model()->rowCount() > 5);
         QVERIFY(bolge->model()->eksikAlanlar().isEmpty());

@@ -59,6 +59,9 @@ void THesapModulu::kur(IKabuk& kabuk)
     QWidget* plsTab = kabuk.sayfaEkle(plasiyer);
     auto* plsSayfa = new TPlasiyerSayfasi(kabuk.db(), o.user(), plsTab);
     plsSayfa->girisYapildi = [&o] { return o.girisYapildi(); };
+    // The order module may register after this one; its service is looked up on use.
+    plsSayfa->siparisServisi = [&o] { return o.servisler().siparis; };
+    plsSayfa->sirket = [&o] { return o.properties().CompanyBr(); };
     plsTab->layout()->addWidget(plsSayfa);
 
     TSayfaTanimi pos;

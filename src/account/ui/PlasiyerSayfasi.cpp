@@ -2,6 +2,7 @@
 
 #include "account/ui/GridGrafigi.h"
 #include "core/Notices.h"
+#include "core/Servisler.h"
 #include "widgets/ListeSayfasi.h"
 
 #include <QComboBox>
@@ -9,6 +10,7 @@
 #include <QDateEdit>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTabWidget>
@@ -69,6 +71,75 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     sekmeler->setObjectName(QStringLiteral("pcPlasiyer"));
     kok->addWidget(sekmeler);
 
+    auto tarihKutusu = [](const QString& ad, QWidget* ust) {
+        auto* d = new QDateEdit(QDate::currentDate(), ust);
+        d->setObjectName(ad);
+        d->setCalendarPopup(true);
+        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
+        return d;
+    };
+
+    // "Plasiyer Sipariş Analiz": the orders above, the lines of the current order below.
+    auto* siparis = new QWidget(sekmeler);
+    auto* siparisDuzen = new QVBoxLayout(siparis);
+    auto* siparisUst = new QHBoxLayout;
+    m_siparisBas = tarihKutusu(QStringLiteral("dtSiparisBaslangic"), siparis);
+    m_siparisBit = tarihKutusu(QStringLiteral("dtSiparisBitis"), siparis);
+    auto* siparisGetirBtn = new QPushButton(tr("Getir"), siparis);
+    siparisGetirBtn->setObjectName(QStringLiteral("btnSiparisGetir"));
+    m_siparisAdet = new QLabel(siparis);
+    m_siparisAdet->setObjectName(QStringLiteral("lblSiparisAdet"));
+    siparisUst->addWidget(new QLabel(tr("Başlangıç"), siparis));
+    siparisUst->addWidget(m_siparisBas);
+    siparisUst->addWidget(new QLabel(tr("Bitiş"), siparis));
+    siparisUst->addWidget(m_siparisBit);
+    siparisUst->addWidget(siparisGetirBtn);
+    siparisUst->addStretch();
+    siparisUst->addWidget(m_siparisAdet);
+    siparisDuzen->addLayout(siparisUst);
+    auto* siparisBolme = new QSplitter(Qt::Vertical, siparis);
+    m_siparis = new TListeSayfasi(QStringLiteral("grdSiparisAnaliz"),
+                                  {{QStringLiteral("KOD1"), tr("Bölge"), TBicim::Metin, 0, 90},
+                                   {QStringLiteral("siparis_no"), tr("Siparis No"), TBicim::Metin, 0, 70},
+                                   {QStringLiteral("cari_kod"), tr("Cari Kod"), TBicim::Metin, 0, 90},
+                                   {QStringLiteral("cari_isim"), tr("Cari İsim"), TBicim::Metin, 0, 200},
+                                   {QStringLiteral("tarih"), tr("Tarih"), TBicim::TarihSaat, 0, 120},
+                                   {QStringLiteral("SEVKTIPI"), tr("Sevk Tipi"), TBicim::Metin, 0, 90},
+                                   {QStringLiteral("SEVKFIRMA"), tr("Sevk Firma"), TBicim::Metin, 0, 110},
+                                   {QStringLiteral("entegre_no"), tr("Entegre No"), TBicim::Metin, 0, 80},
+                                   {QStringLiteral("onaylanmis"), tr("Onaylanmışmı?"), TBicim::Metin, 0, 80},
+                                   {QStringLiteral("plasiyermi"), tr("Plasiyermi?"), TBicim::Metin, 0, 70},
+                                   {QStringLiteral("plasiyer_kodu"), tr("Plasiyer Kodu"), TBicim::Metin, 0, 80},
+                                   {QStringLiteral("genel_toplam"), tr("Genel Toplam"), TBicim::Ondalik, 2, 100},
+                                   {QStringLiteral("siparis_not"), tr("Mesaj"), TBicim::Metin, 0, 160},
+                                   {QStringLiteral("siparis_yanit"), tr("Yanıt"), TBicim::Metin, 0, 160}},
+                                  siparisBolme);
+    m_siparis->setToplamAlanlari({QStringLiteral("genel_toplam")});
+    m_siparis->setExcelAktarim(tr("Plasiyer Sipariş Analiz"));
+    QAction* ac = m_siparis->menu()->addAction(tr("Sipariş Aç"));
+    ac->setObjectName(QStringLiteral("actSiparisAc"));
+    connect(ac, &QAction::triggered, this, &TPlasiyerSayfasi::siparisAc);
+    siparisBolme->addWidget(m_siparis);
+    auto* satirKutusu = new QWidget(siparisBolme);
+    auto* satirDuzen = new QVBoxLayout(satirKutusu);
+    satirDuzen->setContentsMargins(0, 0, 0, 0);
+    satirDuzen->addWidget(new QLabel(tr("Stok Bilgileri"), satirKutusu));
+    m_siparisSatir = new TListeSayfasi(QStringLiteral("grdSiparisAnalizDetay"),
+                                       {{QStringLiteral("stok_kodu"), tr("Stok Kodu"), TBicim::Metin, 0, 110},
+                                        {QStringLiteral("stok_adi"), tr("Stok Adı"), TBicim::Metin, 0, 220},
+                                        {QStringLiteral("miktar"), tr("Miktar"), TBicim::Tamsayi, 0, 60},
+                                        {QStringLiteral("STOK_DURUM"), tr("Stok Durumu"), TBicim::Metin, 0, 80},
+                                        {QStringLiteral("net_fiat"), tr("Net Fiyat"), TBicim::Ondalik, 2, 90},
+                                        {QStringLiteral("nettutar"), tr("Net Tutar"), TBicim::Ondalik, 2, 90},
+                                        {QStringLiteral("kdvnettutar"), tr("Kdv Dahil Net Tutar"), TBicim::Ondalik, 2, 110}},
+                                       satirKutusu);
+    satirDuzen->addWidget(m_siparisSatir, 1);
+    siparisBolme->addWidget(satirKutusu);
+    siparisDuzen->addWidget(siparisBolme, 1);
+    sekmeler->addTab(siparis, tr("Plasiyer Sipariş Analiz"));
+    connect(siparisGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::siparisGetir);
+    connect(m_siparis, &TListeSayfasi::cariSatirDegisti, this, &TPlasiyerSayfasi::siparisSatirlariniGoster);
+
     m_marka = new TListeSayfasi(QStringLiteral("grdMarkaAnaliz"),
                                 {{QStringLiteral("marka"), tr("MARKA"), TBicim::Metin, 0, 160},
                                  {QStringLiteral("satis_tutari"), tr("SATIŞ TUTARI"), TBicim::Ondalik, 2, 130}},
@@ -126,15 +197,8 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     auto* arama = new QWidget(sekmeler);
     auto* aramaDuzen = new QVBoxLayout(arama);
     auto* aramaUst = new QHBoxLayout;
-    auto tarihKutusu = [arama](const QString& ad) {
-        auto* d = new QDateEdit(QDate::currentDate(), arama);
-        d->setObjectName(ad);
-        d->setCalendarPopup(true);
-        d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-        return d;
-    };
-    m_aramaBas = tarihKutusu(QStringLiteral("dtAramaBaslangic"));
-    m_aramaBit = tarihKutusu(QStringLiteral("dtAramaBitis"));
+    m_aramaBas = tarihKutusu(QStringLiteral("dtAramaBaslangic"), arama);
+    m_aramaBit = tarihKutusu(QStringLiteral("dtAramaBitis"), arama);
     auto* aramaGetirBtn = new QPushButton(tr("Getir"), arama);
     aramaGetirBtn->setObjectName(QStringLiteral("btnAramaGetir"));
     aramaUst->addWidget(new QLabel(tr("Başlangıç"), arama));
@@ -156,8 +220,70 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     sekmeler->addTab(arama, tr("Arama Sorgulama"));
     connect(aramaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::aramaGetir);
 
+    // "Online Müşteri"
+    auto* online = new QWidget(sekmeler);
+    auto* onlineDuzen = new QVBoxLayout(online);
+    auto* onlineUst = new QHBoxLayout;
+    auto* onlineYenile = new QPushButton(tr("Yenile"), online);
+    onlineYenile->setObjectName(QStringLiteral("btnOnlineYenile"));
+    m_onlineAdet = new QLabel(online);
+    m_onlineAdet->setObjectName(QStringLiteral("lblOnlineAdet"));
+    onlineUst->addWidget(onlineYenile);
+    onlineUst->addStretch();
+    onlineUst->addWidget(m_onlineAdet);
+    onlineDuzen->addLayout(onlineUst);
+    m_online = new TListeSayfasi(QStringLiteral("grdOnlineMusteri"),
+                                 {{QStringLiteral("cari_kod"), tr("Cari Kodu"), TBicim::Metin, 0, 90},
+                                  {QStringLiteral("cari_isim"), tr("Cari Adı"), TBicim::Metin, 0, 200},
+                                  {QStringLiteral("UIP"), tr("İp Adresi"), TBicim::Metin, 0, 100},
+                                  {QStringLiteral("UTERM"), tr("Terminal"), TBicim::Metin, 0, 100},
+                                  {QStringLiteral("UVERSIYON"), tr("Versiyon"), TBicim::Metin, 0, 70},
+                                  {QStringLiteral("SORGU_SAYISI"), tr("Sorgu Adedi"), TBicim::Tamsayi, 0, 70},
+                                  {QStringLiteral("AKTIF_SURE"), tr("Aktif Sure (dk)"), TBicim::Tamsayi, 0, 80},
+                                  {QStringLiteral("UTIME"), tr("Bağlantı Başlangıcı"), TBicim::TarihSaat, 0, 130},
+                                  {QStringLiteral("PERIOD"), tr("Süre"), TBicim::Metin, 0, 60}},
+                                 online);
+    m_online->setExcelAktarim(tr("Online Müşteri"));
+    onlineDuzen->addWidget(m_online, 1);
+    sekmeler->addTab(online, tr("Online Müşteri"));
+    connect(onlineYenile, &QPushButton::clicked, this, &TPlasiyerSayfasi::onlineGetir);
+
     connect(markaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
     connect(tahGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
+}
+
+void TPlasiyerSayfasi::siparisGetir()
+{
+    const QVariant pls = plasiyerFiltresi(m_kullanici);
+    m_siparis->yukle(m_analiz.siparisAnaliz(pls, m_siparisBas->date(), m_siparisBit->date()));
+    const int adet = m_siparis->model()->rowCount();
+    m_siparisAdet->setText(tr("%n Sipariş", nullptr, adet));
+    // An empty result keeps the last lines, shown under no order.
+    if (adet > 0)
+        m_siparisDetay = m_analiz.siparisAnalizDetay(pls, m_siparisBas->date(), m_siparisBit->date());
+    siparisSatirlariniGoster();
+}
+
+void TPlasiyerSayfasi::siparisSatirlariniGoster()
+{
+    const int r = m_siparis->cariSatir();
+    const QString no = r < 0 ? QString() : m_siparis->model()->deger(r, QStringLiteral("siparis_no")).toString();
+    m_siparisSatir->yukle(TPlasiyerAnaliz::siparisSatirlari(m_siparisDetay, no));
+}
+
+bool TPlasiyerSayfasi::siparisAc()
+{
+    const int r = m_siparis->cariSatir();
+    ISiparisServisi* servis = siparisServisi ? siparisServisi() : nullptr;
+    if (r < 0 || !servis)
+        return false;
+    const QString no = m_siparis->model()->deger(r, QStringLiteral("siparis_no")).toString();
+    if (!servis->siparisAc(no))
+        return false;
+    // The grid shows the order waiting for approval again.
+    siparisGetir();
+    m_siparis->setCariSatir(r);
+    return true;
 }
 
 void TPlasiyerSayfasi::markaGetir()
@@ -175,6 +301,12 @@ void TPlasiyerSayfasi::bolgeGetir()
 }
 
 void TPlasiyerSayfasi::aramaGetir() { m_arama->yukle(m_analiz.aramalar(m_aramaBas->date(), m_aramaBit->date())); }
+
+void TPlasiyerSayfasi::onlineGetir()
+{
+    m_online->yukle(m_analiz.onlineMusteriler(plasiyerFiltresi(m_kullanici), sirket ? sirket() : QString()));
+    m_onlineAdet->setText(tr("%1 Adet").arg(m_online->model()->rowCount()));
+}
 
 void TPlasiyerSayfasi::tahsilatGetir()
 {

@@ -7,12 +7,14 @@
 
 class QComboBox;
 class QDateEdit;
+class QLabel;
 
 namespace kv {
 
 class TGridGrafigi;
 class TListeSayfasi;
 class TProgramUser;
+class ISiparisServisi;
 
 // The representative page: brand sales and collections of the representative's customers,
 // each grid with its chart.
@@ -22,14 +24,25 @@ class TPlasiyerSayfasi : public QWidget
 public:
     TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kullanici, QWidget* parent = nullptr);
 
+    // "Getir" of the order analysis: the orders, then their lines when there is an order.
+    void siparisGetir();
+    // "Sipariş Aç" on the current order; false without one or when nothing changed.
+    bool siparisAc();
+    std::function<ISiparisServisi*()> siparisServisi;
+
     void markaGetir();
     void tahsilatGetir();
     // Reads again on every showing of its tab, and on "Yenile", once logged in.
     void bolgeGetir();
     void aramaGetir();
+    // "Yenile" of "Online Müşteri"; the company is CompanyBr.
+    void onlineGetir();
+    std::function<QString()> sirket;
     std::function<bool()> girisYapildi;
 
 private:
+    void siparisSatirlariniGoster();
+
     TPlasiyerAnaliz m_analiz;
     const TProgramUser& m_kullanici;
     QComboBox* m_markaBas;
@@ -40,6 +53,14 @@ private:
     TListeSayfasi* m_tahsilat;
     TListeSayfasi* m_bolge;
     TListeSayfasi* m_arama;
+    TListeSayfasi* m_siparis;
+    TListeSayfasi* m_siparisSatir;
+    TSonuc m_siparisDetay;
+    QDateEdit* m_siparisBas;
+    QDateEdit* m_siparisBit;
+    QLabel* m_siparisAdet;
+    TListeSayfasi* m_online;
+    QLabel* m_onlineAdet;
     QDateEdit* m_aramaBas;
     QDateEdit* m_aramaBit;
 };

@@ -1,0 +1,11 @@
+-- params: PLASIYERKODU, BASLANGIC, BITIS
+-- Orders of the representative's customers (every customer when the code is NULL) placed
+-- from the start day to the end day, both whole days, newest first.
+SELECT IFNULL(c.IL, '') AS KOD1, h.siparis_no, h.cari_kodu AS cari_kod, IFNULL(c.cari_isim, '') AS cari_isim,
+  h.tarih, h.SEVKTIPI, h.SEVKFIRMA, h.entegre_no, h.onaylanmis, h.plasiyermi, h.plasiyer_kodu,
+  h.genel_toplam, h.siparis_not, h.siparis_yanit
+FROM tb_siparis h
+JOIN tb_carisabit c ON c.cari_kod = h.cari_kodu
+WHERE (:PLASIYERKODU IS NULL OR c.plasiyer_kodu = :PLASIYERKODU)
+  AND date(h.tarih) BETWEEN date(:BASLANGIC) AND date(:BITIS)
+ORDER BY h.tarih DESC, h.siparis_no DESC
