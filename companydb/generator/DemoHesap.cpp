@@ -66,9 +66,12 @@ namespace {
 
 // Open sessions of two PLS01 customers and one PLS02 customer, a closed one, and one of
 // another company, so "Online Müşteri" has something to read.
-void oturumlar(sqlite3* h)
+void oturumlar(sqlite3* h, const QDate& bugun)
 {
-    const QDateTime simdi = QDateTime::currentDateTime();
+    // Live sessions on a demo built today; noon of a fixed day otherwise, so the same settings
+    // always give the same file.
+    const QDateTime simdi =
+        bugun == QDate::currentDate() ? QDateTime::currentDateTime() : QDateTime(bugun, QTime(12, 0));
     auto zaman = [&](int dk) { return simdi.addSecs(-60 * dk).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")); };
     TSqliteKomut ekle(h, "insert into TB_ONLINE (CARI_KOD, COMPANY, UIP, UTERM, UVERSIYON, SORGU_SAYISI, UTIME, "
                          "SON_ZAMAN, CIKIS_ZAMANI) select cari_kod, ?, ?, ?, '1.0.0', ?, ?, ?, ? from tb_carisabit "
@@ -104,7 +107,7 @@ void oturumlar(sqlite3* h)
 
 void hesapVerisi(sqlite3* h, const QDate& bugun)
 {
-    oturumlar(h);
+    oturumlar(h, bugun);
     TRastgele r(20240501);
     hamCalistir(h, "update TBLCAHAR set HAREKET_TURU = case HAREKET_TURU when 'FATURA' then 'B' "
                    "when 'ÇEK' then 'C' when 'TAHSİLAT' then 'D' else HAREKET_TURU end");
