@@ -29,6 +29,7 @@ inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 // Representative analyses.
 QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
+QString plasiyerListesi();
 QString siparisAnaliz();
 QString siparisAnalizDetay();
 QString onlineMusteri();

@@ -17,6 +17,11 @@ TSonuc TPlasiyerAnaliz::markaSatis(const QVariant& plasiyer, int basAy, int biti
                                                    {QStringLiteral("ENDMONTH"), bitisAy}});
 }
 
+TSonuc TPlasiyerAnaliz::plasiyerler()
+{
+    return m_db.sorgu(HesapSql::plasiyerListesi());
+}
+
 TSonuc TPlasiyerAnaliz::tahsilat(const QVariant& plasiyer, int basAy, int bitisAy)
 {
     return m_db.sorgu(HesapSql::plsOdemeAnalizi(), {{QStringLiteral("PLASIYERKODU"), plasiyer},

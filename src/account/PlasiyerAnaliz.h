@@ -18,6 +18,8 @@ class TPlasiyerAnaliz
 public:
     explicit TPlasiyerAnaliz(TSirketBaglanti& db) : m_db(db) {}
     TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
+    // Every representative code used by a customer, sorted, value and shown text.
+    TSonuc plasiyerler();
     TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc bolgeYaslandirma(const QVariant& plasiyer);
     // Orders from the start day to the end day, both whole days; SEVKTIPI comes back as its

@@ -1,5 +1,6 @@
 #include "account/ui/HesapModulu.h"
 
+#include "account/ui/DestekMarkaSayfasi.h"
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
 #include "account/ui/PlasiyerSayfasi.h"
@@ -12,6 +13,7 @@
 
 #include <QLayout>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace kv {
@@ -63,6 +65,14 @@ void THesapModulu::kur(IKabuk& kabuk)
     plsSayfa->siparisServisi = [&o] { return o.servisler().siparis; };
     plsSayfa->sirket = [&o] { return o.properties().CompanyBr(); };
     plsTab->layout()->addWidget(plsSayfa);
+
+    // The sales-support page belongs to the order module; its brand analysis is ours.
+    if (QWidget* destekTab = kabuk.sayfa(QStringLiteral("tabSatisDestek")))
+        if (auto* pc = destekTab->findChild<QTabWidget*>(QStringLiteral("pcSatisDestek"))) {
+            auto* destekMarka = new TDestekMarkaSayfasi(kabuk.db(), pc);
+            destekMarka->setObjectName(QStringLiteral("tsDestekMarkaAnaliz"));
+            pc->addTab(destekMarka, tr("Marka Satiş Analizi"));
+        }
 
     TSayfaTanimi pos;
     pos.buton = QStringLiteral("btnSanalPos");
