@@ -43,6 +43,8 @@ QString plasiyerListesi()
     return QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
                           "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)");
 }
+QString cariMarkaAnaliz() { return QStringLiteral("EXEC ap_CariMarkaAnaliz @CARIKOD=:CARIKOD"); }
+QString cariMarkaAnalizDetay() { return QStringLiteral("EXEC ap_CariMarkaAnalizDetay @CARIKOD=:CARIKOD"); }
 QString plsOdemeAnalizi() { return QStringLiteral("EXEC ap_PlsOdemeAnalizi @PLASIYERKODU=:PLASIYERKODU,@BAS=:BAS,@BIT=:BIT"); }
 
 QString siparisAnaliz() { return QStringLiteral("EXEC ap_SiparisAnaliz @PLASIYERKODU=:PLASIYERKODU,@BASLANGIC=:BASLANGIC,@BITIS=:BITIS"); }
@@ -80,6 +82,8 @@ TSqlMetinleri metinler()
         {QStringLiteral("plsMarkaAnaliz"), plsMarkaAnaliz()},
         {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
         {QStringLiteral("plasiyerListesi"), plasiyerListesi()},
+        {QStringLiteral("cariMarkaAnaliz"), cariMarkaAnaliz()},
+        {QStringLiteral("cariMarkaAnalizDetay"), cariMarkaAnalizDetay()},
         {QStringLiteral("siparisAnaliz"), siparisAnaliz()},
         {QStringLiteral("siparisAnalizDetay"), siparisAnalizDetay()},
         {QStringLiteral("onlineMusteri"), onlineMusteri()},

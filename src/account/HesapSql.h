@@ -30,6 +30,8 @@ inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
 QString plasiyerListesi();
+QString cariMarkaAnaliz();
+QString cariMarkaAnalizDetay();
 QString siparisAnaliz();
 QString siparisAnalizDetay();
 QString onlineMusteri();

@@ -32,20 +32,22 @@ QComboBox* aylar(const QString& ad, int secili, QWidget* ust)
 } // namespace
 
 TAnalizSekmesi analizSekmesi(const QString& onek, TListeSayfasi* liste, const QString& kategori, const QString& deger,
-                             QWidget* ust)
+                             QWidget* ust, bool aylarla)
 {
     TAnalizSekmesi s;
     s.sayfa = new QWidget(ust);
     auto* duzen = new QVBoxLayout(s.sayfa);
     s.ust = new QHBoxLayout;
-    s.bas = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Baslangic"), 1, s.sayfa);
-    s.bit = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Bitis"), 12, s.sayfa);
+    if (aylarla) {
+        s.bas = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Baslangic"), 1, s.sayfa);
+        s.bit = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Bitis"), 12, s.sayfa);
+        s.ust->addWidget(new QLabel(ceviri("Başlangıç"), s.sayfa));
+        s.ust->addWidget(s.bas);
+        s.ust->addWidget(new QLabel(ceviri("Bitiş"), s.sayfa));
+        s.ust->addWidget(s.bit);
+    }
     s.getir = new QPushButton(ceviri("Getir"), s.sayfa);
     s.getir->setObjectName(QStringLiteral("btn") + onek + QStringLiteral("Getir"));
-    s.ust->addWidget(new QLabel(ceviri("Başlangıç"), s.sayfa));
-    s.ust->addWidget(s.bas);
-    s.ust->addWidget(new QLabel(ceviri("Bitiş"), s.sayfa));
-    s.ust->addWidget(s.bit);
     s.ust->addWidget(s.getir);
     s.ust->addStretch();
     duzen->addLayout(s.ust);

@@ -24,8 +24,9 @@ struct TAnalizSekmesi
 };
 
 // Object names carry the prefix: cmb<onek>Baslangic, cmb<onek>Bitis, btn<onek>Getir, chart<onek>.
+// Without months only "Getir" stands above.
 TAnalizSekmesi analizSekmesi(const QString& onek, TListeSayfasi* liste, const QString& kategori, const QString& deger,
-                             QWidget* ust);
+                             QWidget* ust, bool aylarla = true);
 
 // The brand sales grid ("MARKA", "SATIŞ TUTARI") with its "Toplam" footer.
 TListeSayfasi* markaListesi(const QString& ad, QWidget* ust);

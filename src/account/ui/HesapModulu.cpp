@@ -1,5 +1,6 @@
 #include "account/ui/HesapModulu.h"
 
+#include "account/ui/CariMarkaSayfasi.h"
 #include "account/ui/DestekMarkaSayfasi.h"
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
@@ -73,6 +74,22 @@ void THesapModulu::kur(IKabuk& kabuk)
             destekMarka->setObjectName(QStringLiteral("tsDestekMarkaAnaliz"));
             pc->addTab(destekMarka, tr("Marka Satiş Analizi"));
         }
+
+    // The product-lists page has no tabs of its own yet: the first module to add one makes them.
+    if (QWidget* katalogTab = kabuk.sayfa(QStringLiteral("tabKatalog"))) {
+        auto* pc = katalogTab->findChild<QTabWidget*>(QStringLiteral("pcKatalog"));
+        if (!pc && katalogTab->layout()) {
+            pc = new QTabWidget(katalogTab);
+            pc->setObjectName(QStringLiteral("pcKatalog"));
+            katalogTab->layout()->addWidget(pc);
+        }
+        if (pc) {
+            auto* cariMarka = new TCariMarkaSayfasi(kabuk.db(), o.user(), pc);
+            cariMarka->setObjectName(QStringLiteral("tsCariMarkaAnaliz"));
+            pc->addTab(cariMarka, tr("Marka Satış Analizi"));
+            connect(&o, &TOturum::musteriDegisti, cariMarka, &TCariMarkaSayfasi::temizle);
+        }
+    }
 
     TSayfaTanimi pos;
     pos.buton = QStringLiteral("btnSanalPos");
