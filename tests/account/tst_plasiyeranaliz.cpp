@@ -404,6 +404,51 @@ private slots:
         QCOMPARE(pls->count(), kodlar.rowCount());
         p.w->ProgramClose();
     }
+
+    // The served customer's brands on the product-lists page: each brand's products add up to
+    // what the customer's invoices hold for that brand; a customer with nothing bought gets an
+    // empty grid, and another customer leaves no figure of the previous one.
+    void cariMarkaAnalizi()
+    {
+        TAnaPencere p("PLS01");
+        QCOMPARE(p.o->user().CariKodu, QStringLiteral("120.01.006"));
+        bul<QToolButton>(p.w.get(), "btnKatalog")->click();
+        auto* pc = bul<QTabWidget>(p.w.get(), "pcKatalog");
+        auto* sayfa = bul(p.w.get(), "tsCariMarkaAnaliz");
+        QCOMPARE(pc->tabText(pc->indexOf(sayfa)), QStringLiteral("Marka Satış Analizi"));
+        pc->setCurrentWidget(sayfa);
+        bul<QPushButton>(p.w.get(), "btnCariMarkaGetir")->click();
+        auto* marka = qobject_cast<TListeSayfasi*>(bul<QTableView>(p.w.get(), "grdCariMarkaAnaliz")->parentWidget());
+        auto* urun = qobject_cast<TListeSayfasi*>(bul<QTableView>(p.w.get(), "grdCariMarkaAnalizDetay")->parentWidget());
+        QVERIFY(marka->model()->rowCount() > 1);
+        QVERIFY(marka->model()->eksikAlanlar().isEmpty());
+        QVERIFY(urun->model()->eksikAlanlar().isEmpty());
+        QCOMPARE(bul<TGridGrafigi>(p.w.get(), "chartCariMarka")->kategoriler().size(), marka->model()->rowCount());
+        const QString sorgu = QStringLiteral(
+            "select ifnull(sum(t.miktar),0) m, count(distinct t.stok_kodu) n from tblfatutra t "
+            "join tblfatuirs f on f.fis_key=t.fis_key join tb_stoksabit s on s.stok_kodu=t.stok_kodu "
+            "where f.fat_carikod=:c and s.marka=:m and t.nettutar>0");
+        for (int r : {0, marka->model()->rowCount() - 1}) {
+            marka->setCariSatir(r);
+            const QString m = marka->model()->metin(r, QStringLiteral("marka"));
+            const TSonuc b = p.t.db().sorgu(sorgu, {{QStringLiteral("c"), QStringLiteral("120.01.006")},
+                                                    {QStringLiteral("m"), m}});
+            QCOMPARE(urun->model()->rowCount(), b.integer(QStringLiteral("n")));
+            double miktar = 0;
+            for (int u = 0; u < urun->model()->rowCount(); ++u)
+                miktar += urun->model()->deger(u, QStringLiteral("MIKTAR")).toDouble();
+            QCOMPARE(miktar, b.real(QStringLiteral("m")));
+        }
+
+        TPlasiyerAnaliz analiz(p.t.db());
+        QCOMPARE(analiz.cariMarka(QStringLiteral("YOK.KOD")).rowCount(), 0);
+        QCOMPARE(TPlasiyerAnaliz::markaUrunleri(analiz.cariMarkaDetay(QStringLiteral("120.01.006")), QString()).rowCount(), 0);
+
+        emit p.o->musteriDegisti();
+        QCOMPARE(marka->model()->rowCount(), 0);
+        QCOMPARE(urun->model()->rowCount(), 0);
+        p.w->ProgramClose();
+    }
 };
 
 QTEST_MAIN(TstPlasiyerAnaliz)
