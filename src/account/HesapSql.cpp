@@ -37,6 +37,14 @@ QString bankaMakbuz() { return QStringLiteral("EXEC ap_BankaMakbuz @KOD=:KOD"); 
 QString bankaBilgileri() { return QStringLiteral("EXEC ap_BankaBilgileri"); }
 
 QString plsMarkaAnaliz() { return QStringLiteral("EXEC ap_PlsMarkaAnaliz @PLASIYERKODU=:PLASIYERKODU,@STARTMONTH=:STARTMONTH,@ENDMONTH=:ENDMONTH"); }
+// The representatives that have customers, for the sales-support brand analysis.
+QString plasiyerListesi()
+{
+    return QStringLiteral("SELECT PLASIYER_KODU,PLASIYER_KODU AS PLS1 FROM TB_CARISABIT WHERE ISNULL(PLASIYER_KODU,'') <> '' "
+                          "GROUP BY (PLASIYER_KODU) ORDER BY (PLASIYER_KODU)");
+}
+QString cariMarkaAnaliz() { return QStringLiteral("EXEC ap_CariMarkaAnaliz @CARIKOD=:CARIKOD"); }
+QString cariMarkaAnalizDetay() { return QStringLiteral("EXEC ap_CariMarkaAnalizDetay @CARIKOD=:CARIKOD"); }
 QString plsOdemeAnalizi() { return QStringLiteral("EXEC ap_PlsOdemeAnalizi @PLASIYERKODU=:PLASIYERKODU,@BAS=:BAS,@BIT=:BIT"); }
 
 QString siparisAnaliz() { return QStringLiteral("EXEC ap_SiparisAnaliz @PLASIYERKODU=:PLASIYERKODU,@BASLANGIC=:BASLANGIC,@BITIS=:BITIS"); }
@@ -73,6 +81,9 @@ TSqlMetinleri metinler()
         {QStringLiteral("bankaBilgileri"), bankaBilgileri()},
         {QStringLiteral("plsMarkaAnaliz"), plsMarkaAnaliz()},
         {QStringLiteral("plsOdemeAnalizi"), plsOdemeAnalizi()},
+        {QStringLiteral("plasiyerListesi"), plasiyerListesi()},
+        {QStringLiteral("cariMarkaAnaliz"), cariMarkaAnaliz()},
+        {QStringLiteral("cariMarkaAnalizDetay"), cariMarkaAnalizDetay()},
         {QStringLiteral("siparisAnaliz"), siparisAnaliz()},
         {QStringLiteral("siparisAnalizDetay"), siparisAnalizDetay()},
         {QStringLiteral("onlineMusteri"), onlineMusteri()},

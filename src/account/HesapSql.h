@@ -29,6 +29,9 @@ inline constexpr const char* apOdemeIstekKaydet = "ap_OdemeIstekKaydet";
 // Representative analyses.
 QString plsMarkaAnaliz();
 QString plsOdemeAnalizi();
+QString plasiyerListesi();
+QString cariMarkaAnaliz();
+QString cariMarkaAnalizDetay();
 QString siparisAnaliz();
 QString siparisAnalizDetay();
 QString onlineMusteri();

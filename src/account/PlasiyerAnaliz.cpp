@@ -5,6 +5,22 @@
 
 namespace kv {
 
+namespace {
+
+// The detail rows of one master row, linked by a key column.
+TSonuc satirlar(const TSonuc& detay, const QString& alan, const QString& deger)
+{
+    const int k = detay.columnIndex(alan);
+    QVector<QVector<QVariant>> s;
+    if (k >= 0 && !deger.isEmpty())
+        for (const auto& r : detay.rows())
+            if (r[k].toString() == deger)
+                s.append(r);
+    return TSonuc(detay.columns(), std::move(s));
+}
+
+} // namespace
+
 QVariant plasiyerFiltresi(const TProgramUser& u)
 {
     return u.CariPlasiyerKodu.isEmpty() ? QVariant() : QVariant(u.CariPlasiyerKodu);
@@ -15,6 +31,26 @@ TSonuc TPlasiyerAnaliz::markaSatis(const QVariant& plasiyer, int basAy, int biti
     return m_db.sorgu(HesapSql::plsMarkaAnaliz(), {{QStringLiteral("PLASIYERKODU"), plasiyer},
                                                    {QStringLiteral("STARTMONTH"), basAy},
                                                    {QStringLiteral("ENDMONTH"), bitisAy}});
+}
+
+TSonuc TPlasiyerAnaliz::plasiyerler()
+{
+    return m_db.sorgu(HesapSql::plasiyerListesi());
+}
+
+TSonuc TPlasiyerAnaliz::cariMarka(const QString& cariKod)
+{
+    return m_db.sorgu(HesapSql::cariMarkaAnaliz(), {{QStringLiteral("CARIKOD"), cariKod}});
+}
+
+TSonuc TPlasiyerAnaliz::cariMarkaDetay(const QString& cariKod)
+{
+    return m_db.sorgu(HesapSql::cariMarkaAnalizDetay(), {{QStringLiteral("CARIKOD"), cariKod}});
+}
+
+TSonuc TPlasiyerAnaliz::markaUrunleri(const TSonuc& detay, const QString& marka)
+{
+    return satirlar(detay, QStringLiteral("MARKA"), marka);
 }
 
 TSonuc TPlasiyerAnaliz::tahsilat(const QVariant& plasiyer, int basAy, int bitisAy)
@@ -57,13 +93,7 @@ TSonuc TPlasiyerAnaliz::siparisAnalizDetay(const QVariant& plasiyer, const QDate
 
 TSonuc TPlasiyerAnaliz::siparisSatirlari(const TSonuc& detay, const QString& siparisNo)
 {
-    const int k = detay.columnIndex(QStringLiteral("siparis_no"));
-    QVector<QVector<QVariant>> satirlar;
-    if (k >= 0 && !siparisNo.isEmpty())
-        for (const auto& r : detay.rows())
-            if (r[k].toString() == siparisNo)
-                satirlar.append(r);
-    return TSonuc(detay.columns(), std::move(satirlar));
+    return satirlar(detay, QStringLiteral("siparis_no"), siparisNo);
 }
 
 TSonuc TPlasiyerAnaliz::onlineMusteriler(const QVariant& plasiyer, const QString& sirket)

@@ -18,6 +18,13 @@ class TPlasiyerAnaliz
 public:
     explicit TPlasiyerAnaliz(TSirketBaglanti& db) : m_db(db) {}
     TSonuc markaSatis(const QVariant& plasiyer, int basAy, int bitisAy);
+    // Every representative code used by a customer, sorted, value and shown text.
+    TSonuc plasiyerler();
+    // The customer's purchases by brand, and the products behind each brand.
+    TSonuc cariMarka(const QString& cariKod);
+    TSonuc cariMarkaDetay(const QString& cariKod);
+    // The products of one brand out of the detail rows.
+    static TSonuc markaUrunleri(const TSonuc& detay, const QString& marka);
     TSonuc tahsilat(const QVariant& plasiyer, int basAy, int bitisAy);
     TSonuc bolgeYaslandirma(const QVariant& plasiyer);
     // Orders from the start day to the end day, both whole days; SEVKTIPI comes back as its

@@ -82,6 +82,56 @@ double toplam(const TSonuc& s, const char* alan)
     return t;
 }
 
+// The full main window after a real login of the given representative-type user.
+struct TAnaPencere
+{
+    test::TTestVeritabani t{300};
+    QTemporaryDir dir;
+    std::unique_ptr<TOturum> o;
+    TDataListeModul veri{QStringLiteral("dbSirket_pls")};
+    std::unique_ptr<TfrmListeMain> w;
+
+    explicit TAnaPencere(const char* kullanici)
+    {
+        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
+        if (!ini.open(QIODevice::WriteOnly))
+            qFatal("no ini");
+        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Plasiyer\r\n").arg(t.dosya()).toUtf8());
+        ini.close();
+        o = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
+        w = std::make_unique<TfrmListeMain>(*o, veri);
+        w->setOtomatikAcilis(false);
+        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
+        for (auto& m : programModulleri())
+            w->modulEkle(std::move(m));
+        w->show();
+
+        modalda("TfrmGirisEkrani", [kullanici](QWidget* d) {
+            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(QString::fromLatin1(kullanici));
+            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
+            bul<QPushButton>(d, "btnEvet")->click();
+        });
+        TRehber::setAcilisKancasi([](TBaseRehberForm& f) {
+            QTimer::singleShot(0, &f, [&f] {
+                f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(QStringLiteral("120.01.006"));
+                f.Bul();
+                f.Sec();
+            });
+        });
+        // The login announcement of the demo data is read and closed as a user would.
+        QTimer duyuru;
+        duyuru.setInterval(20);
+        QObject::connect(&duyuru, &QTimer::timeout, [] {
+            QWidget* d = QApplication::activeModalWidget();
+            if (d && d->objectName() == QLatin1String("frmBildirim"))
+                bul<QPushButton>(d, "btnTamam")->click();
+        });
+        duyuru.start();
+        w->FormShow();
+        TRehber::setAcilisKancasi({});
+    }
+};
+
 } // namespace
 
 class TstPlasiyerAnaliz : public QObject
@@ -200,44 +250,11 @@ private slots:
 
     void plasiyerSayfasi()
     {
-        test::TTestVeritabani t(300);
-        QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Plasiyer\r\n").arg(t.dosya()).toUtf8());
-        ini.close();
-        TOturum o(std::make_unique<TKurulum>(dir.path()));
-        TDataListeModul veri(QStringLiteral("dbSirket_pls"));
-        auto w = std::make_unique<TfrmListeMain>(o, veri);
-        w->setOtomatikAcilis(false);
-        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
-
-        modalda("TfrmGirisEkrani", [](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(QStringLiteral("PLS01"));
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
-        TRehber::setAcilisKancasi([](TBaseRehberForm& f) {
-            QTimer::singleShot(0, &f, [&f] {
-                f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(QStringLiteral("120.01.006"));
-                f.Bul();
-                f.Sec();
-            });
-        });
-        // The login announcement of the demo data is read and closed as a user would.
-        QTimer duyuru;
-        duyuru.setInterval(20);
-        QObject::connect(&duyuru, &QTimer::timeout, [] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (d && d->objectName() == QLatin1String("frmBildirim"))
-                bul<QPushButton>(d, "btnTamam")->click();
-        });
-        duyuru.start();
-        w->FormShow();
-        TRehber::setAcilisKancasi({});
+        TAnaPencere p("PLS01");
+        test::TTestVeritabani& t = p.t;
+        QTemporaryDir& dir = p.dir;
+        TOturum& o = *p.o;
+        auto& w = p.w;
         QVERIFY(o.user().plasiyerMi());
 
         bul<QToolButton>(w.get(), "btnPlasiyer")->click();
@@ -339,6 +356,98 @@ private slots:
         QVERIFY(gecikmeliVar);
 
         w->ProgramClose();
+    }
+
+    // The sales-support desk picks any representative: the list holds every code in use once,
+    // sorted; nothing is read before a choice; the chosen one's brands match the procedure.
+    void destekMarkaAnalizi()
+    {
+        TAnaPencere p("DESTEK");
+        QCOMPARE(p.o->user().KullaniciTipi, 2);
+        TPlasiyerAnaliz analiz(p.t.db());
+        const TSonuc kodlar = p.t.db().sorgu(QStringLiteral(
+            "select distinct plasiyer_kodu k from tb_carisabit where ifnull(plasiyer_kodu,'')<>'' order by 1"));
+        QVERIFY(kodlar.rowCount() > 1);
+
+        bul<QToolButton>(p.w.get(), "btnSatisDestek")->click();
+        auto* pc = bul<QTabWidget>(p.w.get(), "pcSatisDestek");
+        auto* sayfa = bul(p.w.get(), "tsDestekMarkaAnaliz");
+        QCOMPARE(pc->tabText(pc->indexOf(sayfa)), QStringLiteral("Marka Satiş Analizi"));
+        pc->setCurrentWidget(sayfa);
+        auto* pls = bul<QComboBox>(p.w.get(), "cmbPlasiyerKodu");
+        QCOMPARE(pls->count(), kodlar.rowCount());
+        for (int r = 0; r < kodlar.rowCount(); ++r) {
+            QCOMPARE(pls->itemData(r).toString(), kodlar.text(r, QStringLiteral("k")));
+            QCOMPARE(pls->itemText(r), kodlar.text(r, QStringLiteral("k")));
+        }
+        auto* marka = qobject_cast<TListeSayfasi*>(bul<QTableView>(p.w.get(), "grdDestekMarkaAnaliz")->parentWidget());
+        QCOMPARE(pls->currentIndex(), -1);
+        bul<QPushButton>(p.w.get(), "btnDestekMarkaGetir")->click();
+        QCOMPARE(marka->model()->rowCount(), 0);
+
+        pls->setCurrentIndex(pls->findData(QStringLiteral("PLS01")));
+        bul<QPushButton>(p.w.get(), "btnDestekMarkaGetir")->click();
+        const TSonuc beklenen = analiz.markaSatis(QStringLiteral("PLS01"), 1, 12);
+        QVERIFY(beklenen.rowCount() > 1);
+        QCOMPARE(marka->model()->rowCount(), beklenen.rowCount());
+        QVERIFY(marka->model()->eksikAlanlar().isEmpty());
+        double grid = 0;
+        for (int r = 0; r < marka->model()->rowCount(); ++r)
+            grid += marka->model()->deger(r, QStringLiteral("satis_tutari")).toDouble();
+        QVERIFY(qAbs(grid - toplam(beklenen, "satis_tutari")) < 0.005);
+        QCOMPARE(bul<TGridGrafigi>(p.w.get(), "chartDestekMarka")->kategoriler().size(), beklenen.rowCount());
+
+        // Shown again, the list is read again and the choice stays.
+        pc->setCurrentIndex(0);
+        pc->setCurrentWidget(sayfa);
+        QCOMPARE(pls->currentData().toString(), QStringLiteral("PLS01"));
+        QCOMPARE(pls->count(), kodlar.rowCount());
+        p.w->ProgramClose();
+    }
+
+    // The served customer's brands on the product-lists page: each brand's products add up to
+    // what the customer's invoices hold for that brand; a customer with nothing bought gets an
+    // empty grid, and another customer leaves no figure of the previous one.
+    void cariMarkaAnalizi()
+    {
+        TAnaPencere p("PLS01");
+        QCOMPARE(p.o->user().CariKodu, QStringLiteral("120.01.006"));
+        bul<QToolButton>(p.w.get(), "btnKatalog")->click();
+        auto* pc = bul<QTabWidget>(p.w.get(), "pcKatalog");
+        auto* sayfa = bul(p.w.get(), "tsCariMarkaAnaliz");
+        QCOMPARE(pc->tabText(pc->indexOf(sayfa)), QStringLiteral("Marka Satış Analizi"));
+        pc->setCurrentWidget(sayfa);
+        bul<QPushButton>(p.w.get(), "btnCariMarkaGetir")->click();
+        auto* marka = qobject_cast<TListeSayfasi*>(bul<QTableView>(p.w.get(), "grdCariMarkaAnaliz")->parentWidget());
+        auto* urun = qobject_cast<TListeSayfasi*>(bul<QTableView>(p.w.get(), "grdCariMarkaAnalizDetay")->parentWidget());
+        QVERIFY(marka->model()->rowCount() > 1);
+        QVERIFY(marka->model()->eksikAlanlar().isEmpty());
+        QVERIFY(urun->model()->eksikAlanlar().isEmpty());
+        QCOMPARE(bul<TGridGrafigi>(p.w.get(), "chartCariMarka")->kategoriler().size(), marka->model()->rowCount());
+        const QString sorgu = QStringLiteral(
+            "select ifnull(sum(t.miktar),0) m, count(distinct t.stok_kodu) n from tblfatutra t "
+            "join tblfatuirs f on f.fis_key=t.fis_key join tb_stoksabit s on s.stok_kodu=t.stok_kodu "
+            "where f.fat_carikod=:c and s.marka=:m and t.nettutar>0");
+        for (int r : {0, marka->model()->rowCount() - 1}) {
+            marka->setCariSatir(r);
+            const QString m = marka->model()->metin(r, QStringLiteral("marka"));
+            const TSonuc b = p.t.db().sorgu(sorgu, {{QStringLiteral("c"), QStringLiteral("120.01.006")},
+                                                    {QStringLiteral("m"), m}});
+            QCOMPARE(urun->model()->rowCount(), b.integer(QStringLiteral("n")));
+            double miktar = 0;
+            for (int u = 0; u < urun->model()->rowCount(); ++u)
+                miktar += urun->model()->deger(u, QStringLiteral("MIKTAR")).toDouble();
+            QCOMPARE(miktar, b.real(QStringLiteral("m")));
+        }
+
+        TPlasiyerAnaliz analiz(p.t.db());
+        QCOMPARE(analiz.cariMarka(QStringLiteral("YOK.KOD")).rowCount(), 0);
+        QCOMPARE(TPlasiyerAnaliz::markaUrunleri(analiz.cariMarkaDetay(QStringLiteral("120.01.006")), QString()).rowCount(), 0);
+
+        emit p.o->musteriDegisti();
+        QCOMPARE(marka->model()->rowCount(), 0);
+        QCOMPARE(urun->model()->rowCount(), 0);
+        p.w->ProgramClose();
     }
 };
 

@@ -1,5 +1,7 @@
 #include "account/ui/HesapModulu.h"
 
+#include "account/ui/CariMarkaSayfasi.h"
+#include "account/ui/DestekMarkaSayfasi.h"
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/HesapServisi.h"
 #include "account/ui/PlasiyerSayfasi.h"
@@ -12,6 +14,7 @@
 
 #include <QLayout>
 #include <QStyle>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace kv {
@@ -63,6 +66,30 @@ void THesapModulu::kur(IKabuk& kabuk)
     plsSayfa->siparisServisi = [&o] { return o.servisler().siparis; };
     plsSayfa->sirket = [&o] { return o.properties().CompanyBr(); };
     plsTab->layout()->addWidget(plsSayfa);
+
+    // The sales-support page belongs to the order module; its brand analysis is ours.
+    if (QWidget* destekTab = kabuk.sayfa(QStringLiteral("tabSatisDestek")))
+        if (auto* pc = destekTab->findChild<QTabWidget*>(QStringLiteral("pcSatisDestek"))) {
+            auto* destekMarka = new TDestekMarkaSayfasi(kabuk.db(), pc);
+            destekMarka->setObjectName(QStringLiteral("tsDestekMarkaAnaliz"));
+            pc->addTab(destekMarka, tr("Marka Satiş Analizi"));
+        }
+
+    // The product-lists page has no tabs of its own yet: the first module to add one makes them.
+    if (QWidget* katalogTab = kabuk.sayfa(QStringLiteral("tabKatalog"))) {
+        auto* pc = katalogTab->findChild<QTabWidget*>(QStringLiteral("pcKatalog"));
+        if (!pc && katalogTab->layout()) {
+            pc = new QTabWidget(katalogTab);
+            pc->setObjectName(QStringLiteral("pcKatalog"));
+            katalogTab->layout()->addWidget(pc);
+        }
+        if (pc) {
+            auto* cariMarka = new TCariMarkaSayfasi(kabuk.db(), o.user(), pc);
+            cariMarka->setObjectName(QStringLiteral("tsCariMarkaAnaliz"));
+            pc->addTab(cariMarka, tr("Marka Satış Analizi"));
+            connect(&o, &TOturum::musteriDegisti, cariMarka, &TCariMarkaSayfasi::temizle);
+        }
+    }
 
     TSayfaTanimi pos;
     pos.buton = QStringLiteral("btnSanalPos");

@@ -1,5 +1,6 @@
 #include "account/ui/PlasiyerSayfasi.h"
 
+#include "account/ui/AnalizSekmesi.h"
 #include "account/ui/GridGrafigi.h"
 #include "core/Notices.h"
 #include "core/Servisler.h"
@@ -18,48 +19,6 @@
 
 namespace kv {
 
-namespace {
-
-QComboBox* aylar(const QString& ad, int secili, QWidget* ust)
-{
-    static const char* adlar[] = {"Ocak", "Şubat", "Mart", "Nisan", "Mayıs", "Haziran",
-                                  "Temmuz", "Ağustos", "Eylül", "Ekim", "Kasım", "Aralık"};
-    auto* c = new QComboBox(ust);
-    c->setObjectName(ad);
-    for (int i = 0; i < 12; ++i)
-        c->addItem(QCoreApplication::translate("TPlasiyerSayfasi", adlar[i]), i + 1);
-    c->setCurrentIndex(secili - 1);
-    return c;
-}
-
-// One analysis tab: the month pair and "Getir" above, the grid and its chart side by side.
-QWidget* sekme(const QString& onek, QComboBox*& bas, QComboBox*& bit, TListeSayfasi* liste, TGridGrafigi*& grafik,
-               const QString& kategori, const QString& deger, QWidget* ust, QPushButton*& getir)
-{
-    auto* w = new QWidget(ust);
-    auto* duzen = new QVBoxLayout(w);
-    auto* satir = new QHBoxLayout;
-    bas = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Baslangic"), 1, w);
-    bit = aylar(QStringLiteral("cmb") + onek + QStringLiteral("Bitis"), 12, w);
-    getir = new QPushButton(QCoreApplication::translate("TPlasiyerSayfasi", "Getir"), w);
-    getir->setObjectName(QStringLiteral("btn") + onek + QStringLiteral("Getir"));
-    satir->addWidget(new QLabel(QCoreApplication::translate("TPlasiyerSayfasi", "Başlangıç"), w));
-    satir->addWidget(bas);
-    satir->addWidget(new QLabel(QCoreApplication::translate("TPlasiyerSayfasi", "Bitiş"), w));
-    satir->addWidget(bit);
-    satir->addWidget(getir);
-    satir->addStretch();
-    duzen->addLayout(satir);
-    auto* bolme = new QSplitter(w);
-    liste->setParent(bolme);
-    bolme->addWidget(liste);
-    grafik = new TGridGrafigi(QStringLiteral("chart") + onek, liste->model(), kategori, deger, bolme);
-    bolme->addWidget(grafik);
-    duzen->addWidget(bolme, 1);
-    return w;
-}
-
-} // namespace
 
 TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kullanici, QWidget* parent)
     : QWidget(parent), m_analiz(db), m_kullanici(kullanici)
@@ -140,27 +99,23 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     connect(siparisGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::siparisGetir);
     connect(m_siparis, &TListeSayfasi::cariSatirDegisti, this, &TPlasiyerSayfasi::siparisSatirlariniGoster);
 
-    m_marka = new TListeSayfasi(QStringLiteral("grdMarkaAnaliz"),
-                                {{QStringLiteral("marka"), tr("MARKA"), TBicim::Metin, 0, 160},
-                                 {QStringLiteral("satis_tutari"), tr("SATIŞ TUTARI"), TBicim::Ondalik, 2, 130}},
-                                this);
-    m_marka->setToplamAlanlari({QStringLiteral("satis_tutari")});
-    m_marka->setExcelAktarim(tr("Marka Satış Analizi"));
+    m_marka = markaListesi(QStringLiteral("grdMarkaAnaliz"), this);
     m_tahsilat = new TListeSayfasi(QStringLiteral("grdTahsilat"),
                                    {{QStringLiteral("ISLEM"), tr("Tahsilat Tipi"), TBicim::Metin, 0, 160},
                                     {QStringLiteral("MIKTAR"), tr("Tutar"), TBicim::Ondalik, 2, 130}},
                                    this);
     m_tahsilat->setExcelAktarim(tr("Tahsilat"));
 
-    TGridGrafigi* g = nullptr;
-    QPushButton* markaGetirBtn = nullptr;
-    QPushButton* tahGetirBtn = nullptr;
-    sekmeler->addTab(sekme(QStringLiteral("Marka"), m_markaBas, m_markaBit, m_marka, g, QStringLiteral("marka"),
-                           QStringLiteral("satis_tutari"), sekmeler, markaGetirBtn),
-                     tr("Marka Satış Analizi"));
-    sekmeler->addTab(sekme(QStringLiteral("Tahsilat"), m_tahBas, m_tahBit, m_tahsilat, g, QStringLiteral("ISLEM"),
-                           QStringLiteral("MIKTAR"), sekmeler, tahGetirBtn),
-                     tr("Tahsilat"));
+    const TAnalizSekmesi markaSekme =
+        analizSekmesi(QStringLiteral("Marka"), m_marka, QStringLiteral("marka"), QStringLiteral("satis_tutari"), sekmeler);
+    m_markaBas = markaSekme.bas;
+    m_markaBit = markaSekme.bit;
+    sekmeler->addTab(markaSekme.sayfa, tr("Marka Satış Analizi"));
+    const TAnalizSekmesi tahSekme =
+        analizSekmesi(QStringLiteral("Tahsilat"), m_tahsilat, QStringLiteral("ISLEM"), QStringLiteral("MIKTAR"), sekmeler);
+    m_tahBas = tahSekme.bas;
+    m_tahBit = tahSekme.bit;
+    sekmeler->addTab(tahSekme.sayfa, tr("Tahsilat"));
     // "Bölge Yaşlandırma Listesi"
     auto* bolge = new QWidget(sekmeler);
     auto* bolgeDuzen = new QVBoxLayout(bolge);
@@ -248,8 +203,8 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     sekmeler->addTab(online, tr("Online Müşteri"));
     connect(onlineYenile, &QPushButton::clicked, this, &TPlasiyerSayfasi::onlineGetir);
 
-    connect(markaGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
-    connect(tahGetirBtn, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
+    connect(markaSekme.getir, &QPushButton::clicked, this, &TPlasiyerSayfasi::markaGetir);
+    connect(tahSekme.getir, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
 }
 
 void TPlasiyerSayfasi::siparisGetir()

@@ -1,0 +1,10 @@
+-- params: CARIKOD
+-- The customer's purchases by brand over all its invoices (lines before VAT).
+SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
+FROM TBLFATUTRA t
+JOIN TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
+JOIN tb_stoksabit s ON s.stok_kodu = t.STOK_KODU
+WHERE f.FAT_CARIKOD = :CARIKOD
+  AND t.NETTUTAR > 0
+GROUP BY s.marka
+ORDER BY satis_tutari DESC, s.marka
