@@ -47,8 +47,9 @@ void THesapModulu::kur(IKabuk& kabuk)
     auto* sayfa = new TFinansSayfasi(kabuk.db(), o.user(), *m_servis, finansTab);
     finansTab->layout()->addWidget(sayfa);
     const TKurulum& kurulum = o.kurulum();
-    sayfa->setFirmaBilgisi({kurulum.deger(QStringLiteral("FirmaUnvani")), kurulum.deger(QStringLiteral("FirmaAdresi")),
-                            kurulum.deger(QStringLiteral("FirmaTelefonu"))});
+    // The distributor's lines on the receipt: the installation's title and telephone, and its address.
+    sayfa->setFirmaBilgisi({kurulum.deger(QStringLiteral("FirmaUnvani"), QStringLiteral("Divozodo Ziviravo - B2B")),
+                            kurulum.deger(QStringLiteral("FirmaAdresi")), o.properties().CompanyPhone()});
     // No figure of the previous customer stays under the new name.
     connect(&o, &TOturum::musteriDegisti, sayfa, &TFinansSayfasi::temizle);
 
