@@ -2,6 +2,7 @@
 // its finance password, reads its movements and balance, ages its debt into a PDF, lists its
 // pending documents and opens the invoice behind a movement; the dealer in credit is told it
 // owes nothing; a customer switch leaves no figure behind.
+#include "PencereYardimi.h"
 #include "TestSupport.h"
 #include "account/HesapToplam.h"
 #include "account/ui/FinansSayfasi.h"
@@ -32,41 +33,12 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::test;
 
 namespace {
 
 const QString kGecikmeli = QStringLiteral("120.01.006");
 const QString kAlacakli = QStringLiteral("120.01.005");
-
-struct TGuncellemeYok final : IGuncellemeMotoru
-{
-    bool yeniSurumVar() override { return false; }
-    bool guncelle() override { return false; }
-};
-
-// Runs f on the next modal window with that objectName, once, as soon as it shows.
-void modalda(const char* ad, std::function<void(QWidget*)> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, ad = QString::fromLatin1(ad), f] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != ad)
-            return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start();
-}
-
-template <class T = QWidget> T* bul(QWidget* w, const char* ad)
-{
-    T* x = w->findChild<T*>(QLatin1String(ad));
-    if (!x)
-        qFatal("missing widget %s", ad);
-    return x;
-}
 
 struct TTerminal
 {

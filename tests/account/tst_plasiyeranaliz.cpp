@@ -1,6 +1,7 @@
 // The representative's brand sales and collections through the full main window after a real
 // representative login: the procedures' columns reach the grids, the charts follow the grids
 // (same rows, same order), the filter is NULL for an empty representative code.
+#include "PencereYardimi.h"
 #include "TestSupport.h"
 #include "account/PlasiyerAnaliz.h"
 #include "account/ui/GridGrafigi.h"
@@ -31,29 +32,9 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::test;
 
 namespace {
-
-struct TGuncellemeYok final : IGuncellemeMotoru
-{
-    bool yeniSurumVar() override { return false; }
-    bool guncelle() override { return false; }
-};
-
-void modalda(const char* ad, std::function<void(QWidget*)> f)
-{
-    auto* t = new QTimer(qApp);
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, ad = QString::fromLatin1(ad), f] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != ad)
-            return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start();
-}
 
 void sekmeAc(QWidget* w, const QString& baslik)
 {
@@ -64,14 +45,6 @@ void sekmeAc(QWidget* w, const QString& baslik)
             return;
         }
     qFatal("missing tab %s", qPrintable(baslik));
-}
-
-template <class T = QWidget> T* bul(QWidget* w, const char* ad)
-{
-    T* x = w->findChild<T*>(QLatin1String(ad));
-    if (!x)
-        qFatal("missing widget %s", ad);
-    return x;
 }
 
 double toplam(const TSonuc& s, const char* alan)
@@ -118,15 +91,7 @@ struct TAnaPencere
                 f.Sec();
             });
         });
-        // The login announcement of the demo data is read and closed as a user would.
-        QTimer duyuru;
-        duyuru.setInterval(20);
-        QObject::connect(&duyuru, &QTimer::timeout, [] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (d && d->objectName() == QLatin1String("frmBildirim"))
-                bul<QPushButton>(d, "btnTamam")->click();
-        });
-        duyuru.start();
+        const TDuyuruKapatici duyuru;
         w->FormShow();
         TRehber::setAcilisKancasi({});
     }

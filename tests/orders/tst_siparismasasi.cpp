@@ -3,6 +3,7 @@
 // opens it, deletes a line, approves and closes it with an answer; the dealer finds it approved
 // with the answer and orders it again. Also the lock dialog, the offer decision and the
 // control sheet printed to PDF.
+#include "PencereYardimi.h"
 #include "TestSupport.h"
 #include "core/Kurulum.h"
 #include "core/Oturum.h"
@@ -38,16 +39,11 @@
 #include <QtTest>
 
 using namespace kv;
+using namespace kv::test;
 
 namespace {
 
 const QString kBayi = QStringLiteral("120.01.001");
-
-struct TGuncellemeYok final : IGuncellemeMotoru
-{
-    bool yeniSurumVar() override { return false; }
-    bool guncelle() override { return false; }
-};
 
 struct TKayitliUyari : IMasaustuUyariServisi
 {
@@ -78,30 +74,6 @@ struct TKayitliAktarim : IGridAktarimServisi
         satirlar << m.rowCount();
     }
 };
-
-// Runs f on the next modal window with that objectName, once, as soon as it shows.
-void modalda(const char* ad, std::function<void(QWidget*)> f)
-{
-    auto* t = new QTimer;
-    t->setInterval(20);
-    QObject::connect(t, &QTimer::timeout, [t, ad = QString::fromLatin1(ad), f] {
-        QWidget* w = QApplication::activeModalWidget();
-        if (!w || w->objectName() != ad)
-            return;
-        t->stop();
-        t->deleteLater();
-        f(w);
-    });
-    t->start();
-}
-
-template <class T = QWidget> T* bul(QWidget* w, const char* ad)
-{
-    T* x = w->findChild<T*>(QLatin1String(ad));
-    if (!x)
-        qFatal("missing widget %s", ad);
-    return x;
-}
 
 // One workstation: its own program folder with the installation settings, its own connection.
 struct TTerminal
@@ -150,15 +122,7 @@ struct TTerminal
                     f.Sec();
                 });
             });
-        // The login announcement of the demo data is read and closed as a user would.
-        QTimer duyuru;
-        duyuru.setInterval(20);
-        QObject::connect(&duyuru, &QTimer::timeout, [] {
-            QWidget* d = QApplication::activeModalWidget();
-            if (d && d->objectName() == QLatin1String("frmBildirim"))
-                bul<QPushButton>(d, "btnTamam")->click();
-        });
-        duyuru.start();
+        const TDuyuruKapatici duyuru;
         w->FormShow();
         TRehber::setAcilisKancasi({});
     }
