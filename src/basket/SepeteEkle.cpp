@@ -85,8 +85,10 @@ TSepeteEkleme::TOnay TSepeteEkleme::onayla(double miktar, double cepIsk, const Q
 {
     const TUrunBilgisi& u = m_bilgi.urun;
     const bool koliTeklifi = SiparisKurallari::koliTeklifiGerekli(miktar, u.KoliAdedi);
-    if (miktar <= 0)
+    if (const QString hata = SiparisKurallari::miktarHatasi(miktar, m_ayar.EnFazlaMiktar); !hata.isEmpty()) {
+        MesajGoster(hata, mtDikkat);
         return TOnay::MiktarGecersiz;
+    }
     if (!u.katMi(miktar)) {
         MesajGoster(tr("Sipariş miktarı minimum adedin katları olmak zorunda"), mtDikkat);
         return TOnay::KatDegil;

@@ -1,6 +1,7 @@
 #include "basket/SessizEkleme.h"
 
 #include "basket/Sepet.h"
+#include "basket/SiparisKurallari.h"
 #include "basket/UrunBilgisi.h"
 #include "core/ProgramUser.h"
 
@@ -12,7 +13,8 @@ namespace {
 QString tr(const char* s) { return QCoreApplication::translate("kv::TSepeteEkleme", s); }
 } // namespace
 
-QString sepeteSessizEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const QString& stokKodu, double miktar)
+QString sepeteSessizEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const QString& stokKodu, double miktar,
+                          double enFazlaMiktar)
 {
     if (kullanici.Durumu == QLatin1String("C"))
         return tr("Ayralarınızda problem var .Satıcı firma ile görüşünüz....");
@@ -21,7 +23,9 @@ QString sepeteSessizEkle(TSirketBaglanti& db, const TProgramUser& kullanici, con
         return tr("Ürün listenizde bulunmuyor.");
     if (u.ListeFiat == 0)
         return tr("Fiyatı Sıfır olan ürün sipariş geçilemez...");
-    if (miktar <= 0 || !u.katMi(miktar))
+    if (const QString hata = SiparisKurallari::miktarHatasi(miktar, enFazlaMiktar); !hata.isEmpty())
+        return hata;
+    if (!u.katMi(miktar))
         return tr("Sipariş miktarı minimum adedin katları olmak zorunda") + QStringLiteral(" (%1)").arg(u.siparisKati());
     if (TSepet::mevcutSatir(db, kullanici.CariKodu, stokKodu))
         return tr("Ürün sepette zaten var.");

@@ -1,5 +1,8 @@
 #include "basket/SiparisKurallari.h"
 
+#include "core/TurkceSayi.h"
+
+#include <QCoreApplication>
 #include <cmath>
 
 namespace kv::SiparisKurallari {
@@ -26,6 +29,18 @@ double koliyeTamamla(double miktar, int koliAdedi)
     if (koliAdedi <= 0)
         return miktar;
     return double(koliAdedi) * std::ceil(miktar / koliAdedi);
+}
+
+QString miktarHatasi(double miktar, double enFazla)
+{
+    const auto tr = [](const char* m) { return QCoreApplication::translate("kv::TSepeteEkleme", m); };
+    if (!std::isfinite(miktar))
+        return tr("Miktar okunamadı.");
+    if (miktar <= 0)
+        return tr("Miktar sıfırdan büyük olmalıdır.");
+    if (miktar > enFazla)
+        return tr("Bir satırın miktarı en fazla %1 olabilir.").arg(sayiMetni(enFazla, 0));
+    return {};
 }
 
 } // namespace kv::SiparisKurallari

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QString>
 #include <QtGlobal>
 
 namespace kv {
@@ -21,6 +22,13 @@ bool koliTeklifiGerekli(double miktar, int koliAdedi);
 
 // The quantity completed to whole packages.
 double koliyeTamamla(double miktar, int koliAdedi);
+
+// The installation's upper limit of one line's quantity when none is set.
+inline constexpr int VarsayilanEnFazlaMiktar = 100000;
+
+// Why a quantity cannot be ordered at all (zero or less, above the installation's limit, not a
+// number); empty when it can. The minimum-multiple rule comes after this one.
+QString miktarHatasi(double miktar, double enFazla);
 
 } // namespace SiparisKurallari
 } // namespace kv

@@ -120,6 +120,8 @@ class TAyar
     int BannerSure = 0;
     int BannerTekrar = 0;
     bool FooterIsActive = false;
+    // The largest quantity one basket line may have ([Kurulum] EnFazlaMiktar of the installation).
+    int EnFazlaMiktar = 100000;
 };
 
 } // namespace kv

@@ -477,6 +477,8 @@ void TfrmListeMain::AyarlariYukle()
     TSirketBaglanti& baglanti = db();
     if (baglanti.bagliMi())
         s = AyarlariOku(baglanti.sorgu(QString::fromLatin1(kSqlAyarlar)), m_oturum.properties(), m_oturum.ayar());
+    const int enFazla = m_oturum.kurulum().tamsayi(QStringLiteral("EnFazlaMiktar"), TAyar{}.EnFazlaMiktar);
+    m_oturum.ayar().EnFazlaMiktar = enFazla > 0 ? enFazla : TAyar{}.EnFazlaMiktar;
     kullaniciTipiKur();
     adimlariCalistir(TAcilisAdimi::PlasiyerKarti);
     if (!m_kapanisYapildi)

@@ -6,6 +6,8 @@
 #include "basket/VadeHesap.h"
 
 #include <QtTest>
+#include <cmath>
+#include <limits>
 
 using namespace kv;
 
@@ -148,6 +150,18 @@ private slots:
         QCOMPARE(koliyeTamamla(60001, 12), 60012.0);
         QCOMPARE(koliyeTamamla(24, 12), 24.0);
         QCOMPARE(etkinMinSiparis(0), 1);
+    }
+
+    void miktarSiniri()
+    {
+        using namespace SiparisKurallari;
+        QVERIFY(miktarHatasi(100000, 100000).isEmpty());
+        QVERIFY(miktarHatasi(1, 100000).isEmpty());
+        QCOMPARE(miktarHatasi(100000.5, 100000), QStringLiteral("Bir satırın miktarı en fazla 100.000 olabilir."));
+        QCOMPARE(miktarHatasi(-0.0, 100000), QStringLiteral("Miktar sıfırdan büyük olmalıdır."));
+        // A NaN passes every comparison; it must not pass the rule.
+        QVERIFY(!miktarHatasi(std::nan(""), 100000).isEmpty());
+        QVERIFY(!miktarHatasi(std::numeric_limits<double>::infinity(), 100000).isEmpty());
     }
 
     void toplamlar_data()

@@ -103,16 +103,35 @@ private slots:
         bool acildi = false;
         modalda([&](QWidget* d) {
             acildi = true;
-            auto* miktar = bul<QSpinBox>(d, "numMiktar");
-            QCOMPARE(miktar->value(), 4);
-            QCOMPARE(miktar->singleStep(), 4);
+            auto* miktar = bul<TSayiKutusu>(d, "numMiktar");
+            QCOMPARE(miktar->deger(), 4.0);
+            QCOMPARE(miktar->adim(), 4.0);
             QVERIFY(!bul<QWidget>(d, "pnlCepIsk")->isVisibleTo(d)); // dealers see no pocket discount
             QVERIFY(!bul<QPushButton>(d, "btnTeklifVer")->isVisibleTo(d));
-            miktar->setValue(6);
-            bul<QPushButton>(d, "btnSepeteEkle")->click();
-            QVERIFY(d->isVisible());
-            QCOMPARE(n.lastText(), QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda"));
-            miktar->setValue(8);
+            // Typed quantities are refused as typed, never read as some other number.
+            const struct { const char* yazilan; const char* mesaj; } reddedilen[] = {
+                {"-5", "Miktar sıfırdan büyük olmalıdır."},
+                {"0", "Miktar sıfırdan büyük olmalıdır."},
+                {"1,5", "\"1,5\" tam sayı olmalı."},
+                {"1e308", "Bir satırın miktarı en fazla 100.000 olabilir."},
+                {"1000000000000", "Bir satırın miktarı en fazla 100.000 olabilir."},
+                {"100004", "Bir satırın miktarı en fazla 100.000 olabilir."},
+                {"12a", "\"12a\" sayı olarak okunamadı. Örnek: 1.250,75"},
+                {"6", "Sipariş miktarı minimum adedin katları olmak zorunda"},
+            };
+            for (const auto& r : reddedilen) {
+                miktar->setText(QString::fromUtf8(r.yazilan));
+                bul<QPushButton>(d, "btnSepeteEkle")->click();
+                QVERIFY2(d->isVisible(), r.yazilan);
+                QCOMPARE(n.lastText(), QString::fromUtf8(r.mesaj));
+                QCOMPARE(miktar->text(), QString::fromUtf8(r.yazilan));
+            }
+            // Up and Down walk the minimum multiples.
+            miktar->setDeger(4);
+            QTest::keyClick(miktar, Qt::Key_Up);
+            QTest::keyClick(miktar, Qt::Key_Up);
+            QTest::keyClick(miktar, Qt::Key_Down);
+            QCOMPARE(miktar->deger(), 8.0);
             bul<QLineEdit>(d, "edtNot")->setText(QStringLiteral("raf 3"));
             bul<QPushButton>(d, "btnSepeteEkle")->click();
         });
@@ -124,12 +143,12 @@ private slots:
             QCOMPARE(ad->cursorPosition(), 0);
             QVERIFY(ad->width() >= ad->fontMetrics().horizontalAdvance(ad->text()));
             QVERIFY(bul<QLineEdit>(d, "edtStokDurum")->findChild<QAction*>(QStringLiteral("actStokDurum")));
-            bul<QSpinBox>(d, "numMiktar")->setValue(2);
+            bul<TSayiKutusu>(d, "numMiktar")->setDeger(2);
             bul<QPushButton>(d, "btnSepeteEkle")->click();
         });
         QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("HSA.100005"), QStringLiteral("liste")));
         modalda([&](QWidget* d) {
-            bul<QSpinBox>(d, "numMiktar")->setValue(1);
+            bul<TSayiKutusu>(d, "numMiktar")->setDeger(1);
             bul<QPushButton>(d, "btnSepeteEkle")->click();
         });
         QVERIFY(sayfa.SepeteUrunEkle(QStringLiteral("DRM.100002"), QStringLiteral("liste")));
@@ -253,12 +272,16 @@ private slots:
             QVERIFY(teklif->isVisibleTo(d)); // an off-list product
             modalda([&](QWidget* t) {
                 QCOMPARE(t->windowTitle(), QStringLiteral("Teklif Ekle"));
-                auto* miktar = bul<QSpinBox>(t, "numMiktar");
-                QCOMPARE(miktar->value(), 0);
-                bul<QPushButton>(t, "btnTeklifEkle")->click(); // 0: refused silently
+                auto* miktar = bul<TSayiKutusu>(t, "numMiktar");
+                QCOMPARE(miktar->deger(), 0.0);
+                bul<QPushButton>(t, "btnTeklifEkle")->click(); // 0 says why
                 QVERIFY(t->isVisible());
-                QVERIFY(n.notices.isEmpty());
-                miktar->setValue(3);
+                QCOMPARE(n.lastText(), QStringLiteral("Miktar sıfırdan büyük olmalıdır."));
+                miktar->setText(QStringLiteral("200000"));
+                bul<QPushButton>(t, "btnTeklifEkle")->click();
+                QVERIFY(t->isVisible());
+                QCOMPARE(n.lastText(), QStringLiteral("Bir satırın miktarı en fazla 100.000 olabilir."));
+                miktar->setDeger(3);
                 bul<TSayiKutusu>(t, "numFiyat")->setDeger(netFiat * 0.875);
                 bul<QPushButton>(t, "btnTeklifEkle")->click();
             });

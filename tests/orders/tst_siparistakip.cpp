@@ -292,7 +292,7 @@ private slots:
                             {{QStringLiteral("n"), no}, {QStringLiteral("c"), kBayi}, {QStringLiteral("s"), QLatin1String(x.kod)},
                              {QStringLiteral("m"), x.miktar}});
         TSiparisTakip takip(t.db());
-        const auto ekle = [&](const QString& kod, double miktar) { return sepeteSessizEkle(t.db(), u, kod, miktar); };
+        const auto ekle = [&](const QString& kod, double miktar) { return sepeteSessizEkle(t.db(), u, kod, miktar, 100000); };
         auto sonuc = takip.tekrarSiparis(kBayi, no, ekle);
         QCOMPARE(sonuc.size(), 4);
         QVERIFY2(sonuc.at(0).eklendi(), qPrintable(sonuc.at(0).neden));

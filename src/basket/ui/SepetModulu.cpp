@@ -118,7 +118,8 @@ void TSepetModulu::sepetiYenile() { m_sayfa->actSepetOpenExecute(); }
 
 QString TSepetModulu::sepeteSatirEkle(const QString& stokKodu, double miktar)
 {
-    return sepeteSessizEkle(m_kabuk->db(), m_kabuk->oturum().user(), stokKodu, miktar);
+    return sepeteSessizEkle(m_kabuk->db(), m_kabuk->oturum().user(), stokKodu, miktar,
+                            m_kabuk->oturum().ayar().EnFazlaMiktar);
 }
 void TSepetModulu::iskontoKolonlari(const QList<bool>& gorunur) { m_sayfa->iskontoKolonlari(gorunur); }
 

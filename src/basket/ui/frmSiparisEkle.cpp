@@ -1,6 +1,7 @@
 #include "basket/ui/frmSiparisEkle.h"
 
 #include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "basket/SepetOrtami.h"
 #include "widgets/SaltOkunurAlan.h"
 #include "widgets/SayiKutusu.h"
@@ -14,8 +15,8 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+#include <limits>
 #include <utility>
 
 namespace kv {
@@ -65,10 +66,10 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
 
     auto* giris = new QGroupBox(this);
     auto* gf = new QFormLayout(giris);
-    numMiktar = new QSpinBox(this);
+    // Any whole number is read as typed; the basket's rules say why zero, a negative or a too
+    // large one cannot be ordered.
+    numMiktar = new TSayiKutusu(0, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), this);
     numMiktar->setObjectName(QStringLiteral("numMiktar"));
-    numMiktar->setRange(0, 1000000000);
-    numMiktar->setLocale(turkceYerel());
     edtNot = new QLineEdit(this);
     edtNot->setObjectName(QStringLiteral("edtNot"));
     edtNot->setMaxLength(35);
@@ -110,15 +111,15 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
 
     numCepIsk->setDeger(bilgi.cepIsk);
     edtNot->setText(bilgi.satirNot);
-    numMiktar->setSingleStep(bilgi.miktarAdimi);
-    numMiktar->setValue(int(bilgi.miktar));
+    numMiktar->setAdim(bilgi.miktarAdimi);
+    numMiktar->setDeger(bilgi.miktar);
     btnTeklifVer->setVisible(urun.TeklifAcik);
     if (urun.StokDurum == QLatin1String("5YOK"))
         edtStokDurum->setStyleSheet(QStringLiteral("QLineEdit { background: red; color: white; }"));
     if (!bilgi.yeni) {
         setWindowTitle(tr("Siparişi Güncelle"));
         btnSepeteEkle->setText(tr("Sepeti Güncelle"));
-        numMiktar->setStyleSheet(QStringLiteral("QSpinBox, QSpinBox:focus { background: red; color: white; }"));
+        numMiktar->setStyleSheet(QStringLiteral("QLineEdit, QLineEdit:focus { background: red; color: white; }"));
     }
     const bool cep = bilgi.cepIskontoGorunur;
     pnlCepIsk->setVisible(cep);
@@ -138,18 +139,21 @@ void TfrmSiparisEkle::showEvent(QShowEvent* e)
 
 void TfrmSiparisEkle::btnSepeteEkleClick()
 {
-    numMiktar->interpretText();
+    const std::optional<double> miktar = numMiktar->oku();
+    if (!miktar)
+        return;
     // Hidden from the user, the box keeps the line's own value.
     const std::optional<double> cepIsk = numCepIsk->isVisibleTo(this) ? numCepIsk->oku() : m_satirCepIsk;
     if (!cepIsk)
         return;
-    switch (m_onayla(numMiktar->value(), *cepIsk, edtNot->text())) {
+    switch (m_onayla(*miktar, *cepIsk, edtNot->text())) {
     case TSepeteEkleme::TOnay::Yazildi:
         accept();
         return;
     case TSepeteEkleme::TOnay::MiktarGecersiz:
     case TSepeteEkleme::TOnay::KatDegil:
         numMiktar->setFocus();
+        numMiktar->selectAll();
         return;
     case TSepeteEkleme::TOnay::IskontoAsimi:
         return;
@@ -168,7 +172,7 @@ bool SepeteUrunEkle(TSepetOrtami& ortam, const QString& stokKodu, const QString&
                                                          : TSepeteEkleme::TPencereSonucu::Kapandi;
     };
     pencereler.teklifEkle = [&ortam, parent](const TUrunBilgisi& urun) {
-        TfrmTeklifEkle dlg(*ortam.db, *ortam.kullanici, urun, parent);
+        TfrmTeklifEkle dlg(*ortam.db, *ortam.kullanici, urun, ortam.ayar->EnFazlaMiktar, parent);
         dlg.exec();
     };
     TSepeteEkleme akis(*ortam.db, *ortam.kullanici, *ortam.ayar);

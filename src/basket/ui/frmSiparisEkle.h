@@ -7,7 +7,6 @@
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
-class QSpinBox;
 class QWidget;
 
 namespace kv {
@@ -35,7 +34,7 @@ protected:
 
 private:
     TSepeteEkleme::TOnaylayici m_onayla;
-    QSpinBox* numMiktar;
+    TSayiKutusu* numMiktar;
     QLineEdit* edtNot;
     QLineEdit* edtStokAdi;
     TSayiKutusu* numCepIsk;

@@ -5,6 +5,7 @@
 #include "widgets/SaltOkunurAlan.h"
 #include "core/TurkceSayi.h"
 #include "widgets/SayiKutusu.h"
+#include "basket/SiparisKurallari.h"
 #include "basket/Teklif.h"
 #include "basket/UrunBilgisi.h"
 
@@ -13,14 +14,14 @@
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QVBoxLayout>
+#include <limits>
 
 namespace kv {
 
 TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const TUrunBilgisi& urun,
-                               QWidget* parent)
-    : QDialog(parent), m_db(db), m_kullanici(kullanici), m_urun(urun)
+                               double enFazlaMiktar, QWidget* parent)
+    : QDialog(parent), m_db(db), m_kullanici(kullanici), m_urun(urun), m_enFazlaMiktar(enFazlaMiktar)
 {
     setObjectName(QStringLiteral("frmTeklifEkle"));
     setWindowTitle(tr("Teklif Ekle"));
@@ -36,11 +37,9 @@ TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanic
 
     auto* teklif = new QGroupBox(tr("Teklif Bilgileri"), this);
     auto* tf = new QFormLayout(teklif);
-    numMiktar = new QSpinBox(this);
+    numMiktar = new TSayiKutusu(0, std::numeric_limits<double>::lowest(), std::numeric_limits<double>::max(), this);
     numMiktar->setObjectName(QStringLiteral("numMiktar"));
-    numMiktar->setRange(0, 100000000);
-    numMiktar->setValue(0);
-    numMiktar->setLocale(turkceYerel());
+    numMiktar->setAdim(urun.siparisKati());
     numFiyat = new TSayiKutusu(2, 0, 1e12, this);
     numFiyat->setObjectName(QStringLiteral("numFiyat"));
     tf->addRow(tr("Miktar"), numMiktar);
@@ -68,10 +67,14 @@ TfrmTeklifEkle::TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanic
 
 void TfrmTeklifEkle::btnTeklifEkleClick()
 {
-    numMiktar->interpretText();
-    const double miktar = numMiktar->value();
-    if (miktar <= 0) {
+    const std::optional<double> okunan = numMiktar->oku();
+    if (!okunan)
+        return;
+    const double miktar = *okunan;
+    if (const QString hata = SiparisKurallari::miktarHatasi(miktar, m_enFazlaMiktar); !hata.isEmpty()) {
+        MesajGoster(hata, mtDikkat);
         numMiktar->setFocus();
+        numMiktar->selectAll();
         return;
     }
     if (!m_urun.katMi(miktar)) {

@@ -4,8 +4,6 @@
 
 #include <QDialog>
 
-class QSpinBox;
-
 namespace kv {
 
 class TSayiKutusu;
@@ -18,8 +16,9 @@ class TfrmTeklifEkle : public QDialog
 {
     Q_OBJECT
 public:
+    // enFazlaMiktar: the installation's limit of one line's quantity.
     TfrmTeklifEkle(TSirketBaglanti& db, const TProgramUser& kullanici, const TUrunBilgisi& urun,
-                   QWidget* parent = nullptr);
+                   double enFazlaMiktar, QWidget* parent = nullptr);
 
     // "Teklife Ekle": checks the quantity, writes the request and closes.
     void btnTeklifEkleClick();
@@ -28,7 +27,8 @@ private:
     TSirketBaglanti& m_db;
     const TProgramUser& m_kullanici;
     TUrunBilgisi m_urun;
-    QSpinBox* numMiktar;
+    double m_enFazlaMiktar;
+    TSayiKutusu* numMiktar;
     TSayiKutusu* numFiyat;
 };
 
