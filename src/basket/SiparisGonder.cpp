@@ -145,7 +145,8 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
         // A lost connection goes on to the error handler, which re-opens it.
         if (baglantiKoptuMu(e.message()) || !m_db.bagliMi())
             throw;
-        hataGunlugunaYaz(e.message(), QString::fromLatin1(e.className()));
+        const auto* mesgulNeden = dynamic_cast<const TVeritabaniMesgul*>(&e);
+        hataGunlugunaYaz(mesgulNeden ? mesgulNeden->motorMetni() : e.message(), QString::fromLatin1(e.className()));
         // Nothing approved left: another terminal sent these lines. Show the basket as it is now.
         if (arayuz.sepetiYenile)
             arayuz.sepetiYenile();
@@ -154,7 +155,11 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
                         mtDikkat);
             return TGonderim::BaskaTerminalGonderdi;
         }
-        MesajGoster(tr("Sipariş Kaydedilemedi"), mtDikkat);
+        // The cause in the user's words where there are any; the engine's text is in the log.
+        const auto* mesgul = dynamic_cast<const TVeritabaniMesgul*>(&e);
+        MesajGoster(tr("Sipariş Kaydedilemedi") + QStringLiteral("\n") +
+                        (mesgul ? mesgul->message() : tr("Sepetiniz olduğu gibi duruyor; ayrıntı hata günlüğüne yazıldı.")),
+                    mtDikkat);
         return TGonderim::SiparisKaydedilemedi;
     }
     // Saved: from here on nothing may say otherwise.

@@ -1,5 +1,7 @@
 #include "catalog/KatalogArama.h"
 
+#include "core/HataGunlugu.h"
+#include "core/KervanError.h"
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
 #include "catalog/CatalogSql.h"
@@ -41,7 +43,12 @@ bool TKatalogArama::ara(const TAramaKriteri& k, const std::function<void(TSonuc&
         if (!mesaj.isEmpty())
             MesajGoster(mesaj, mtDikkat);
     }
-    logYaz(k, adet);
+    // The search worked; a log row that cannot be written must not turn it into a failure.
+    try {
+        logYaz(k, adet);
+    } catch (const TKervanHata& e) {
+        hataGunlugunaYaz(e.message(), QString::fromLatin1(e.className()));
+    }
     if (k.muadil.isEmpty())
         m_gecmis.ekle(TArama::kriterden(k));
     return true;

@@ -33,8 +33,36 @@ public:
     }
     const QString& statement() const { return m_statement; }
 
+protected:
+    TVeritabaniHata(const QString& message, const QString& statement, const char* className)
+        : TKervanHata(message, className), m_statement(statement)
+    {
+    }
+
 private:
     QString m_statement;
+};
+
+// Another terminal held the database's write lock longer than the statement may wait. The
+// message is the user's (Turkish, with what to do); the engine's own text goes to the log.
+class TVeritabaniMesgul : public TVeritabaniHata
+{
+public:
+    TVeritabaniMesgul(const QString& motorMetni, const QString& statement)
+        : TVeritabaniHata(kullaniciMetni(), statement, "EVeritabaniMesgul"), m_motorMetni(motorMetni)
+    {
+    }
+    const QString& motorMetni() const { return m_motorMetni; }
+
+    static QString kullaniciMetni()
+    {
+        return QStringLiteral("Veritabanı şu anda başka bir terminalin işlemiyle meşgul; işleminiz yapılamadı. "
+                              "Birkaç saniye sonra tekrar deneyiniz. Sorun sürerse öteki terminallerde süren "
+                              "işlemlerin bitmesini bekleyiniz veya sistem yöneticinize haber veriniz.");
+    }
+
+private:
+    QString m_motorMetni;
 };
 
 // The link to the database is gone: the server cannot be reached or dropped the connection, or

@@ -1,5 +1,6 @@
 #include "db/SirketBaglanti.h"
 
+#include "db/MesgulBekleme.h"
 #include "db/SorguAraclari.h"
 #include "db/VeritabaniMotoru.h"
 #include "db/sqlite/SqlTokenizer.h"
@@ -178,37 +179,47 @@ QSqlDatabase TSirketBaglanti::database() const { return QSqlDatabase::database(m
 
 TSonuc TSirketBaglanti::sorgu(const QString& sql, const TParams& params)
 {
+    const TMesgulKapsami bekleme;
     baglantiDenetle();
     if (const auto c = execCagrisi(sql))
         return m_motor->prosedur(database(), *c, params, islemdeMi(), sql).rows;
     const QString metin = m_motor->metin(sql);
-    QSqlQuery q(database());
-    q.setForwardOnly(true);
-    if (!q.prepare(metin))
-        veritabaniHatasi(q, sql);
-    bagla(q, metin, params, *m_motor);
-    if (!q.exec())
-        veritabaniHatasi(q, sql);
-    return satirlariOku(q, sql);
+    const auto calis = [&] {
+        QSqlQuery q(database());
+        q.setForwardOnly(true);
+        if (!q.prepare(metin))
+            veritabaniHatasi(q, sql);
+        bagla(q, metin, params, *m_motor);
+        if (!q.exec())
+            veritabaniHatasi(q, sql);
+        return satirlariOku(q, sql);
+    };
+    // Outside a transaction a statement that found the lock taken changed nothing.
+    return islemdeMi() ? calis() : mesgulseTekrarla(calis);
 }
 
 int TSirketBaglanti::calistir(const QString& sql, const TParams& params)
 {
+    const TMesgulKapsami bekleme;
     baglantiDenetle();
     if (const auto c = execCagrisi(sql))
         return m_motor->prosedur(database(), *c, params, islemdeMi(), sql).etkilenen;
     const QString metin = m_motor->metin(sql);
-    QSqlQuery q(database());
-    if (!q.prepare(metin))
-        veritabaniHatasi(q, sql);
-    bagla(q, metin, params, *m_motor);
-    if (!q.exec())
-        veritabaniHatasi(q, sql);
-    return q.numRowsAffected();
+    const auto calis = [&] {
+        QSqlQuery q(database());
+        if (!q.prepare(metin))
+            veritabaniHatasi(q, sql);
+        bagla(q, metin, params, *m_motor);
+        if (!q.exec())
+            veritabaniHatasi(q, sql);
+        return q.numRowsAffected();
+    };
+    return islemdeMi() ? calis() : mesgulseTekrarla(calis);
 }
 
 TProsedurSonuc TSirketBaglanti::prosedur(const QString& cagri, const QList<TProsedurParam>& params)
 {
+    const TMesgulKapsami bekleme;
     baglantiDenetle();
     TParams degerler;
     for (const TProsedurParam& p : params)
@@ -229,6 +240,7 @@ TProsedurSonuc TSirketBaglanti::prosedur(const QString& cagri, const QList<TPros
 
 void TSirketBaglanti::islem(const std::function<void()>& fn)
 {
+    const TMesgulKapsami bekleme;
     const TIslemMetinleri& m = m_motor->islemMetinleri();
     const int derinlik = m_islemDerinligi;
     if (derinlik == 0)

@@ -1,6 +1,7 @@
 #include "db/SorguAraclari.h"
 
 #include "db/SirketBaglanti.h"
+#include "core/HataGunlugu.h"
 
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -47,7 +48,10 @@ QStringList odbcDurumlari(const QVariant& tutamak, SQLSMALLINT tur)
     const QString metin = metinOf(e);
     bool koptu = false;
     if (surucu && surucu->dbmsType() == QSqlDriver::SQLite) {
-        koptu = sqliteBaglantiKoptu(e.nativeErrorCode().toInt());
+        const int kod = e.nativeErrorCode().toInt() & 0xff;
+        if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED)
+            throw TVeritabaniMesgul(metin, sql);
+        koptu = sqliteBaglantiKoptu(kod);
     } else {
         QStringList durumlar;
         if (sonuc)
@@ -99,6 +103,12 @@ void veritabaniHatasi(const QSqlDatabase& db, const QSqlError& e, const QString&
     at(db.driver(), nullptr, e, sql);
 }
 
+void mesgulGunlugu(const TVeritabaniMesgul& e)
+{
+    hataGunlugunaYaz(QStringLiteral("%1 (tekrar deneniyor): %2").arg(e.motorMetni(), e.statement().left(200)),
+                     QString::fromLatin1(e.className()));
+}
+
 void calistirBasit(const QSqlDatabase& db, const QString& sql)
 {
     QSqlQuery q(db);
@@ -109,7 +119,8 @@ void calistirBasit(const QSqlDatabase& db, const QString& sql)
 void kapsamda(const QSqlDatabase& db, const QString& ac, const QStringList& onayla, const QStringList& geriAl,
               const std::function<void()>& fn)
 {
-    calistirBasit(db, ac);
+    // Nothing has run when the start of a transaction finds the lock taken: safe to try again.
+    mesgulseTekrarla([&] { calistirBasit(db, ac); });
     try {
         fn();
         for (const QString& s : onayla)

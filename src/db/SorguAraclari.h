@@ -20,8 +20,8 @@ bool odbcBaglantiKoptu(const QStringList& sqlDurumlari, const QString& metin);
 // cannot be opened or is not a database?
 bool sqliteBaglantiKoptu(int sonucKodu);
 
-// Raise the error the database reported: TBaglantiKoptu for a broken link, else
-// TVeritabaniHata, with the database client's own text.
+// Raise the error the database reported: TBaglantiKoptu for a broken link, TVeritabaniMesgul
+// when the lock wait ran out, else TVeritabaniHata, with the database client's own text.
 [[noreturn]] void veritabaniHatasi(const QSqlQuery& q, const QString& sql);
 [[noreturn]] void veritabaniHatasi(const QSqlDatabase& db, const QSqlError& e, const QString& sql = {});
 
@@ -31,6 +31,20 @@ void calistirBasit(const QSqlDatabase& db, const QString& sql);
 // it; when fn or the confirmation throws, the undo texts run and the error goes on.
 void kapsamda(const QSqlDatabase& db, const QString& ac, const QStringList& onayla, const QStringList& geriAl,
               const std::function<void()>& fn);
+void mesgulGunlugu(const TVeritabaniMesgul& e);
+// Runs fn; when the lock wait ran out, writes the cause to the error log and runs it once more.
+// Only for work that changed nothing when it failed (a single statement, a transaction's start).
+template <class F>
+decltype(auto) mesgulseTekrarla(F&& fn)
+{
+    try {
+        return fn();
+    } catch (const TVeritabaniMesgul& e) {
+        mesgulGunlugu(e);
+    }
+    return fn();
+}
+
 // Reads every row of an executed query.
 TSonuc satirlariOku(QSqlQuery& q, const QString& sql);
 

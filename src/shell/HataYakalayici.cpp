@@ -92,6 +92,10 @@ void THataYakalayici::yakala(std::exception_ptr hata, const QObject* gonderen)
     } catch (const TBaglantiKoptu&) {
         noticeService().beklemeGizle();
         baglantiyiOnar();
+    } catch (const TVeritabaniMesgul& e) {
+        // The user reads what to do; the log keeps the engine's own words too.
+        logYaz(QStringLiteral("%1: %2").arg(QString::fromLatin1(e.className()), e.motorMetni()));
+        yakala(e.message(), QString::fromLatin1(e.className()), gonderenAdi, true);
     } catch (const TVeritabaniHata& e) {
         yakala(e.message(), QString::fromLatin1(e.className()), gonderenAdi, true);
     } catch (const TKervanHata& e) {

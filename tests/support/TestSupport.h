@@ -27,8 +27,13 @@ public:
     QList<bool> answers;
     bool defaultAnswer = false;
 
+    int beklemeGosterilen = 0;
+    int beklemeGizlenen = 0;
+
     void mesajGoster(const QString& text, int kind) override;
     bool onayAl(const QString& text) override;
+    void beklemeGoster() override { ++beklemeGosterilen; }
+    void beklemeGizle() override { ++beklemeGizlenen; }
     QString lastText() const { return notices.isEmpty() ? QString() : notices.last().text; }
 
 private:

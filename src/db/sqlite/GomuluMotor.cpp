@@ -1,17 +1,36 @@
 #include "db/sqlite/GomuluMotor.h"
 
+#include "db/MesgulBekleme.h"
 #include "db/SorguAraclari.h"
 #include "db/sqlite/ProsedurMotoru.h"
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QSqlError>
+#include <algorithm>
+#include <cstdint>
 #include <sqlite3.h>
 
 namespace kv {
 
 namespace {
+
+// The lock wait: short pauses until the statement's wait time is spent, telling the window side
+// how long it has waited. The time limit travels in the handler's argument.
+int kilitBekle(void* sinir, int sayac)
+{
+    thread_local QElapsedTimer gecen;
+    if (sayac == 0)
+        gecen.start();
+    const qint64 sinirMs = qint64(reinterpret_cast<intptr_t>(sinir));
+    if (gecen.elapsed() >= sinirMs)
+        return 0;
+    mesgulBekleniyor(gecen.elapsed());
+    sqlite3_sleep(sayac < 10 ? 5 : 25);
+    return 1;
+}
 
 sqlite3* tutamak(const QSqlDatabase& db)
 {
@@ -83,7 +102,7 @@ QSqlDatabase TGomuluMotor::ac(const QString& baglantiAdi, const TBaglantiAyari& 
         throw TVeritabaniHata(QStringLiteral("The embedded database driver gives no handle"));
     }
     try {
-        sqlite3_busy_timeout(h, ayar.mesgulBeklemeMs);
+        sqlite3_busy_handler(h, kilitBekle, reinterpret_cast<void*>(intptr_t(std::max(0, ayar.mesgulBeklemeMs))));
         registerSqliteFonksiyonlari(h);
         // Several terminal processes share one file: readers never wait for the writer.
         calistirBasit(db, QStringLiteral("PRAGMA journal_mode=WAL"));

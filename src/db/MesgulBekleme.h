@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace kv {
+
+// A statement waiting for another terminal's write lock blocks the window. After a moment of
+// waiting the please-wait window shows, so the user sees that the program works; it goes again
+// when the statement ends. Only on the thread of the windows; background work waits unseen.
+
+// The engine calls this on each pause of a lock wait, with the time waited so far.
+void mesgulBekleniyor(qint64 gecenMs);
+
+// Around one call of the connection: hides the window if a lock wait inside showed it.
+class TMesgulKapsami
+{
+public:
+    TMesgulKapsami();
+    ~TMesgulKapsami();
+    TMesgulKapsami(const TMesgulKapsami&) = delete;
+    TMesgulKapsami& operator=(const TMesgulKapsami&) = delete;
+
+private:
+    bool m_dis; // the outermost scope of this thread
+};
+
+} // namespace kv
