@@ -33,8 +33,9 @@ bool GirisEvetMi(const QString& deger)
     return ok && n != 0;
 }
 
-TGirisEkrani::TGirisEkrani(TLoginKontrol& login, IGirisDeposu& depo, const TGirisKurulumu& kurulum)
-    : m_login(login), m_depo(depo), m_kurulum(kurulum)
+TGirisEkrani::TGirisEkrani(TLoginKontrol& login, IGirisDeposu& depo, const TGirisKurulumu& kurulum,
+                           ISifreKasasi* kasa)
+    : m_login(login), m_depo(depo), m_kurulum(kurulum), m_kasa(kasa)
 {
 }
 
@@ -43,19 +44,41 @@ TGirisEkrani::THatirlanan TGirisEkrani::hatirlananlar()
     THatirlanan h;
     h.kod = m_depo.oku(QStringLiteral("bayi_kodu"), {});
     h.local = GirisEvetMi(m_depo.oku(QStringLiteral("local"), QStringLiteral("False")));
-    h.sifreHatirla = GirisEvetMi(m_depo.oku(QStringLiteral("PassChk"), QStringLiteral("False")));
-    if (h.sifreHatirla) {
-        const QString sakli = m_depo.oku(QStringLiteral("Pass"), {});
-        h.sifre = sakli.isEmpty() ? QString() : m_depo.coz(sakli);
+    const bool isaretli = GirisEvetMi(m_depo.oku(QStringLiteral("PassChk"), QStringLiteral("False")));
+    // The key store is asked only when there is something to read from it.
+    const QString eski = m_depo.oku(QStringLiteral("Pass"), {});
+    const bool kasaVar = (isaretli || !eski.isEmpty()) && sifreHatirlamaEngeli().isEmpty();
+    // A password an older version kept in the settings file moves to the key store, or is
+    // dropped where there is none; it never stays beside the key that deciphers it.
+    if (!eski.isEmpty()) {
+        const QString duz = m_depo.coz(eski);
+        if (isaretli && kasaVar && !duz.isEmpty() && m_kasa->oku().isEmpty())
+            m_kasa->yaz(duz);
+        m_depo.yaz(QStringLiteral("Pass"), QString());
     }
+    h.sifreHatirla = isaretli && kasaVar;
+    if (h.sifreHatirla)
+        h.sifre = m_kasa->oku();
     return h;
 }
 
 void TGirisEkrani::hatirlananlariYaz(bool local, bool sifreHatirla, const QString& sifre)
 {
     m_depo.yaz(QStringLiteral("local"), local ? QStringLiteral("-1") : QStringLiteral("0"));
-    m_depo.yaz(QStringLiteral("PassChk"), sifreHatirla ? QStringLiteral("-1") : QStringLiteral("0"));
-    m_depo.yaz(QStringLiteral("Pass"), sifreHatirla && !sifre.isEmpty() ? m_depo.sifrele(sifre) : QString());
+    bool saklandi = false;
+    if (sifreHatirla && !sifre.isEmpty()) {
+        if (sifreHatirlamaEngeli().isEmpty())
+            saklandi = m_kasa->yaz(sifre);
+    } else if (GirisEvetMi(m_depo.oku(QStringLiteral("PassChk"), QStringLiteral("False"))) &&
+               sifreHatirlamaEngeli().isEmpty()) {
+        m_kasa->sil(); // unticked: forgotten
+    }
+    m_depo.yaz(QStringLiteral("PassChk"), saklandi ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+QString TGirisEkrani::sifreHatirlamaEngeli()
+{
+    return m_kasa ? m_kasa->engel() : TSistemSifreKasasi::kasaYokMetni();
 }
 
 QString TGirisEkrani::mesaj(int sonuc)

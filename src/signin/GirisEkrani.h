@@ -1,6 +1,7 @@
 #pragma once
 
 #include "signin/LoginKontrol.h"
+#include "signin/SifreKasasi.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,14 +12,14 @@ namespace kv {
 class TKurulum;
 
 // The remembered entries of the login dialog (section "Giris" of the settings file). The
-// password is kept enciphered with the installation cipher.
+// password is not among them: it goes to the key store (ISifreKasasi). The cipher is left for
+// reading a password an older version kept here, once, to move it.
 class IGirisDeposu
 {
 public:
     virtual ~IGirisDeposu() = default;
     virtual QString oku(const QString& anahtar, const QString& varsayilan) = 0;
     virtual bool yaz(const QString& anahtar, const QString& deger) = 0;
-    virtual QString sifrele(const QString& duz) = 0;
     // Empty when the stored text cannot be deciphered (tampered, or another installation's).
     virtual QString coz(const QString& sifreli) = 0;
 };
@@ -41,7 +42,9 @@ bool GirisEvetMi(const QString& deger);
 class TGirisEkrani
 {
 public:
-    TGirisEkrani(TLoginKontrol& login, IGirisDeposu& depo, const TGirisKurulumu& kurulum);
+    // kasa: where a remembered password is kept; without one nothing is remembered.
+    TGirisEkrani(TLoginKontrol& login, IGirisDeposu& depo, const TGirisKurulumu& kurulum,
+                 ISifreKasasi* kasa = nullptr);
 
     // Connection of an attempt for the typed code, with the "Local" switch applied.
     std::function<TLoginBaglanti(const QString& kod, bool local)> baglanti;
@@ -61,6 +64,8 @@ public:
     THatirlanan hatirlananlar();
     // Closing, whatever the way: the boxes and the remembered password.
     void hatirlananlariYaz(bool local, bool sifreHatirla, const QString& sifre);
+    // Why "Şifremi Hatırla" cannot be kept on this computer; empty when it can.
+    QString sifreHatirlamaEngeli();
 
     enum TKarar { kkKapat, kkKal, kkBitir };
     // The close check; girisIle = closed with "Giriş".
@@ -79,6 +84,7 @@ private:
     TLoginKontrol& m_login;
     IGirisDeposu& m_depo;
     TGirisKurulumu m_kurulum;
+    ISifreKasasi* m_kasa;
 };
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "signin/ui/GirisModulu.h"
 #include "signin/LoginKontrol.h"
 #include "signin/SigninSql.h"
+#include "core/IniDosya.h"
 #include "core/MetinKodu.h"
 #include "core/SifreOzet.h"
 #include "signin/ui/frmGirisEkrani.h"
@@ -15,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -24,6 +26,21 @@ namespace {
 const QString kBayi = QStringLiteral("120.01.001");
 
 // One workstation: its settings folder, the user, the login logic and the dialog's logic.
+// The operating system's key store, kept in memory; "engel" set makes it one that is missing.
+struct TBellekKasasi : ISifreKasasi
+{
+    QString engelMetni;
+    QString sakli;
+    QString engel() override { return engelMetni; }
+    QString oku() override { return sakli; }
+    bool yaz(const QString& sifre) override
+    {
+        sakli = sifre;
+        return true;
+    }
+    void sil() override { sakli.clear(); }
+};
+
 struct TIstasyon
 {
     test::TTestVeritabani& t;
@@ -33,6 +50,7 @@ struct TIstasyon
     TProgramUser user;
     TLoginKontrol login;
     std::unique_ptr<TGirisEkrani> giris;
+    TBellekKasasi kasa;
     QStringList yuklenen;
 
     TIstasyon(test::TTestVeritabani& vt, int sekli, const QString& ekAyar = {})
@@ -50,7 +68,7 @@ struct TIstasyon
         depo = std::make_unique<TIniGirisDeposu>(*kurulum);
         const TGirisKurulumu k = TGirisKurulumu::oku(*kurulum);
         user.TerninalNo = k.terminalNo;
-        giris = std::make_unique<TGirisEkrani>(login, *depo, k);
+        giris = std::make_unique<TGirisEkrani>(login, *depo, k, &kasa);
         giris->baglanti = [this](const QString& kod, bool) {
             TLoginBaglanti b;
             b.baglanti.dosya = t.dosya();
@@ -299,6 +317,9 @@ private slots:
         QVERIFY(icerik.contains(QStringLiteral("local=-1")));
         QVERIFY(!icerik.contains(sifre));
         QVERIFY(!icerik.contains(QString::fromLatin1(sifre.toUtf8().toBase64())));
+        // The password is in the key store, not beside the key that would decipher it.
+        QCOMPARE(ist.kasa.sakli, sifre);
+        QVERIFY(!icerik.contains(QRegularExpression(QStringLiteral("Pass=\\S"))));
         // Only a successful login remembers the code.
         QVERIFY(!icerik.contains(QStringLiteral("bayi_kodu=PLS01")));
 
@@ -312,6 +333,65 @@ private slots:
         tekrar.close();
         TfrmGirisEkrani son(*ist.giris);
         QVERIFY(kutu(son, "edtKullaniciSifre")->text().isEmpty());
+        QVERIFY(ist.kasa.sakli.isEmpty());
+    }
+
+    void noKeyStoreNothingRemembered()
+    {
+        test::TTestVeritabani t(200);
+        test::TScriptedNotices n;
+        TIstasyon ist(t, gsBayi);
+        ist.kasa.engelMetni = TSistemSifreKasasi::kasaYokMetni();
+        // A password an older version kept enciphered in the settings file is dropped, not used.
+        IniYaz(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("-1"));
+        IniYaz(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("Pass"),
+               ist.kurulum->sifrele(QStringLiteral("eski-sifre")));
+        {
+            TfrmGirisEkrani d(*ist.giris);
+            d.show();
+            QVERIFY(kutu(d, "edtKullaniciSifre")->text().isEmpty());
+            auto* hatirla = d.findChild<QCheckBox*>(QStringLiteral("chkSifre"));
+            QVERIFY(!hatirla->isChecked());
+            hatirla->setChecked(true); // says why and stays unticked
+            QVERIFY(!hatirla->isChecked());
+            QCOMPARE(n.lastText(), TSistemSifreKasasi::kasaYokMetni());
+            kutu(d, "edtKullaniciSifre")->setText(QStringLiteral("yeni"));
+            d.close();
+        }
+        QString pass, isaret;
+        IniOku(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("Pass"), pass, {});
+        IniOku(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("PassChk"), isaret, {});
+        QVERIFY(pass.isEmpty());
+        QCOMPARE(isaret, QStringLiteral("0"));
+        QVERIFY(ist.kasa.sakli.isEmpty());
+    }
+
+    void olderPasswordMovesToTheKeyStore()
+    {
+        test::TTestVeritabani t(200);
+        test::TScriptedNotices n;
+        TIstasyon ist(t, gsBayi);
+        IniYaz(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("PassChk"), QStringLiteral("-1"));
+        IniYaz(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("Pass"),
+               ist.kurulum->sifrele(QStringLiteral("eski-şifre")));
+        TfrmGirisEkrani d(*ist.giris);
+        QCOMPARE(kutu(d, "edtKullaniciSifre")->text(), QStringLiteral("eski-şifre"));
+        QCOMPARE(ist.kasa.sakli, QStringLiteral("eski-şifre"));
+        QString pass;
+        IniOku(ist.kurulum->iniDosyasi(), QStringLiteral("Giris"), QStringLiteral("Pass"), pass, {});
+        QVERIFY(pass.isEmpty());
+    }
+
+    // Here no key store runs (no session bus): the real one says so at once instead of keeping
+    // the password somewhere else.
+    void systemKeyStoreMissingIsSaid()
+    {
+        if (!qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
+            QSKIP("a session bus is running; the key store may well be there");
+        TSistemSifreKasasi kasa(QStringLiteral("Giris:deneme"));
+        QCOMPARE(kasa.engel(), TSistemSifreKasasi::kasaYokMetni());
+        QVERIFY(!kasa.yaz(QStringLiteral("x")));
+        QVERIFY(kasa.oku().isEmpty());
     }
 
     // With the keyboard only: Enter in a box moves to the next input, Enter on a focused button

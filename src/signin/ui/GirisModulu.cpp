@@ -37,15 +37,6 @@ bool TIniGirisDeposu::yaz(const QString& anahtar, const QString& deger)
     return IniYaz(m_kurulum.iniDosyasi(), QStringLiteral("Giris"), anahtar, deger);
 }
 
-QString TIniGirisDeposu::sifrele(const QString& duz)
-{
-    try {
-        return m_kurulum.sifrele(duz);
-    } catch (const TAyarHata&) {
-        return {}; // without a program key nothing is remembered
-    }
-}
-
 QString TIniGirisDeposu::coz(const QString& sifreli)
 {
     try {
@@ -65,6 +56,7 @@ void TGirisModulu::kur(IKabuk& kabuk)
     TSirketBaglanti& db = kabuk.db();
     m_login = std::make_unique<TLoginKontrol>(db, o.user());
     m_depo = std::make_unique<TIniGirisDeposu>(o.kurulum());
+    m_kasa = std::make_unique<TSistemSifreKasasi>(QStringLiteral("Giris:") + o.kurulum().iniDosyasi());
     m_musteri = std::make_unique<TMusteriBaglami>(db, o);
     o.servisler().musteri = this;
 
@@ -128,7 +120,7 @@ bool TGirisModulu::giris()
     const TGirisKurulumu kurulum = TGirisKurulumu::oku(o.kurulum(), QCoreApplication::arguments());
     user.TerninalNo = kurulum.terminalNo;
 
-    TGirisEkrani mantik(*m_login, *m_depo, kurulum);
+    TGirisEkrani mantik(*m_login, *m_depo, kurulum, m_kasa.get());
     mantik.baglanti = [&o, &user](const QString& kod, bool local) {
         o.properties().setLocalConnection(local);
         return LoginBaglantisi(o.properties(), o.kurulum(), kod, user.TerninalNo);

@@ -13,15 +13,13 @@ namespace kv {
 
 class TKurulum;
 
-// Remembered login entries in section "Giris" of the settings file; the password under the
-// installation cipher.
+// Remembered login entries in section "Giris" of the settings file.
 class TIniGirisDeposu : public IGirisDeposu
 {
 public:
     explicit TIniGirisDeposu(const TKurulum& kurulum);
     QString oku(const QString& anahtar, const QString& varsayilan) override;
     bool yaz(const QString& anahtar, const QString& deger) override;
-    QString sifrele(const QString& duz) override;
     QString coz(const QString& sifreli) override;
 
 private:
@@ -57,6 +55,7 @@ private:
     IKabuk* m_kabuk = nullptr;
     std::unique_ptr<TLoginKontrol> m_login;
     std::unique_ptr<TIniGirisDeposu> m_depo;
+    std::unique_ptr<TSistemSifreKasasi> m_kasa;
     std::unique_ptr<TMusteriBaglami> m_musteri;
 };
 

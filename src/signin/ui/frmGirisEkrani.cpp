@@ -87,6 +87,16 @@ TfrmGirisEkrani::TfrmGirisEkrani(TGirisEkrani& giris, QWidget* parent) : QDialog
     chkSifre->setChecked(h.sifreHatirla);
     if (h.sifreHatirla)
         edtKullaniciSifre->setText(h.sifre);
+    // Said when ticked, not found out at the next login.
+    connect(chkSifre, &QCheckBox::toggled, this, [this](bool isaretli) {
+        if (!isaretli)
+            return;
+        const QString engel = m_giris.sifreHatirlamaEngeli();
+        if (engel.isEmpty())
+            return;
+        chkSifre->setChecked(false);
+        MesajGoster(engel, mtDikkat);
+    });
 }
 
 QPixmap TfrmGirisEkrani::yerlesikResim()
