@@ -17,6 +17,7 @@
 #include <orcus/spreadsheet/import_interface.hpp>
 
 #include <deque>
+#include <stdexcept>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -200,16 +201,69 @@ private:
     bool m_kaydet;
 };
 
+// "B12" or "$B$12" (a sheet name before '!' is ignored: only cell positions are asked for).
+class TAdresCozucu : public ss::iface::import_reference_resolver
+{
+public:
+    ss::src_address_t resolve_address(std::string_view a) override
+    {
+        if (const size_t u = a.rfind('!'); u != std::string_view::npos)
+            a.remove_prefix(u + 1);
+        ss::src_address_t out{0, 0, 0};
+        size_t i = 0;
+        ss::col_t kolon = 0;
+        bool harf = false;
+        for (; i < a.size(); ++i) {
+            const char c = a[i];
+            if (c == '$')
+                continue;
+            if (c >= 'A' && c <= 'Z')
+                kolon = kolon * 26 + (c - 'A' + 1);
+            else if (c >= 'a' && c <= 'z')
+                kolon = kolon * 26 + (c - 'a' + 1);
+            else
+                break;
+            harf = true;
+        }
+        ss::row_t satir = 0;
+        for (; i < a.size(); ++i)
+            if (a[i] >= '0' && a[i] <= '9')
+                satir = satir * 10 + (a[i] - '0');
+        if (!harf || satir == 0)
+            throw std::invalid_argument("invalid cell address");
+        out.column = kolon - 1;
+        out.row = satir - 1;
+        return out;
+    }
+    ss::src_range_t resolve_range(std::string_view r) override
+    {
+        const size_t iki = r.find(':');
+        if (iki == std::string_view::npos) {
+            const ss::src_address_t a = resolve_address(r);
+            return {a, a};
+        }
+        return {resolve_address(r.substr(0, iki)), resolve_address(r.substr(iki + 1))};
+    }
+};
+
 class TFabrika : public ss::iface::import_factory
 {
 public:
+    ss::iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override { return &m_cozucu; }
     ss::iface::import_shared_strings* get_shared_strings() override { return &metinler; }
-    ss::iface::import_sheet* append_sheet(ss::sheet_t i, std::string_view) override
+    ss::iface::import_sheet* append_sheet(ss::sheet_t i, std::string_view ad) override
     {
         m_sayfalar.emplace_back(metinler, i == 0);
+        m_adlar.emplace_back(ad);
         return &m_sayfalar.back();
     }
-    ss::iface::import_sheet* get_sheet(std::string_view) override { return nullptr; }
+    ss::iface::import_sheet* get_sheet(std::string_view ad) override
+    {
+        for (size_t i = 0; i < m_adlar.size(); ++i)
+            if (m_adlar[i] == ad)
+                return &m_sayfalar[i];
+        return nullptr;
+    }
     ss::iface::import_sheet* get_sheet(ss::sheet_t i) override
     {
         return i >= 0 && size_t(i) < m_sayfalar.size() ? &m_sayfalar[size_t(i)] : nullptr;
@@ -238,6 +292,8 @@ public:
 
 private:
     std::deque<TSayfa> m_sayfalar;
+    std::vector<std::string> m_adlar;
+    TAdresCozucu m_cozucu;
 };
 
 QString dosyaMetni(const QByteArray& bayt)
@@ -276,12 +332,12 @@ TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
             continue;
         if (ilk) {
             ilk = false;
-            // A header: no cell is a number and the cells name the columns (a code column
+            // A header: no cell holds a digit (codes and quantities do) and the cells name the columns (a code column
             // named by a code word before one named by a number or product word).
             int m = -1, k = -1;
             bool sayiVar = false;
             for (int c = 0; c < h.size(); ++c) {
-                sayiVar = sayiVar || sayiMi(h.at(c));
+                sayiVar = sayiVar || h.at(c).contains(QRegularExpression(QStringLiteral("\\d")));
                 if (m < 0 && baslikKelimesi(h.at(c), miktarKelimeleri))
                     m = c;
             }
