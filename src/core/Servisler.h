@@ -50,7 +50,13 @@ public:
     // writes of the basket's own add: a product already in the basket has its line updated to
     // the given quantity (the line passes to this user), others get a new line. When any line is
     // refused or fails, nothing is written.
-    virtual TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& satirlar) = 0;
+    virtual TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& satirlar)
+    {
+        (void)satirlar;
+        TSepetTopluSonuc s;
+        s.hata = QStringLiteral("Sepet kullanılamıyor.");
+        return s;
+    }
     // The offer request of a product (off-list products are asked for, not ordered).
     virtual void teklifIste(const QString& stokKodu) { (void)stokKodu; }
     // The user's grid settings switch the six discount columns of the basket with those of the

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -97,6 +98,9 @@ TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kull
     m_prg->hide();
     m_btnIptal = dugme(this, "btnDurdur", tr("Durdur"));
     m_btnIptal->hide();
+    // Lines left unmatched by "Durdur" are matched when asked again.
+    m_btnEslestir = dugme(this, "btnEslestir", tr("Eşleştir"));
+    m_btnEslestir->hide();
     m_lblOzet = new QLabel(this);
     m_lblOzet->setObjectName(QStringLiteral("lblOzet"));
     m_lblOzet->setTextFormat(Qt::PlainText);
@@ -105,6 +109,7 @@ TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kull
     auto* alt = new QHBoxLayout;
     alt->addWidget(m_prg, 1);
     alt->addWidget(m_btnIptal);
+    alt->addWidget(m_btnEslestir);
     alt->addWidget(m_lblOzet, 2);
     alt->addWidget(m_btnSepeteEkle);
     alt->addWidget(btnKapat);
@@ -146,6 +151,11 @@ TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kull
         ozetiYaz();
     });
     connect(m_btnIptal, &QPushButton::clicked, this, &TfrmHizliSiparis::btnIptalClick);
+    connect(m_btnEslestir, &QPushButton::clicked, this, &TfrmHizliSiparis::eslestirmeyiBaslat);
+    // Ctrl+Enter puts the ready lines into the basket from anywhere in the window.
+    auto* ekleTusu = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return), this);
+    connect(ekleTusu, &QShortcut::activated, this, &TfrmHizliSiparis::btnSepeteEkleClick);
+    m_btnSepeteEkle->setToolTip(tr("Ctrl+Enter"));
     connect(m_btnSepeteEkle, &QPushButton::clicked, this, &TfrmHizliSiparis::btnSepeteEkleClick);
     connect(m_btnDuzelt, &QPushButton::clicked, this, &TfrmHizliSiparis::btnDuzeltClick);
     connect(m_btnStoksuz, &QPushButton::clicked, this, &TfrmHizliSiparis::btnStoksuzClick);
@@ -251,6 +261,7 @@ void TfrmHizliSiparis::eslestirmeyiBaslat()
     m_prg->setValue(0);
     m_prg->show();
     m_btnIptal->show();
+    m_btnEslestir->hide();
     m_btnSepeteEkle->setEnabled(false);
     m_tmr->start();
 }
@@ -292,6 +303,7 @@ void TfrmHizliSiparis::btnIptalClick()
     m_tmr->stop();
     m_prg->hide();
     m_btnIptal->hide();
+    m_btnEslestir->show();
     m_btnSepeteEkle->setEnabled(true);
     ozetiYaz();
 }

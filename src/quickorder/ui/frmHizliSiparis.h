@@ -67,6 +67,7 @@ private:
     QPushButton* m_btnStoksuz;
     QProgressBar* m_prg;
     QPushButton* m_btnIptal;
+    QPushButton* m_btnEslestir;
     QPushButton* m_btnSepeteEkle;
     QLabel* m_lblOzet;
     QTimer* m_tmr;
