@@ -158,6 +158,38 @@ private slots:
         QTRY_COMPARE(bul<QTableView>(&w, "GridSepet")->model()->rowCount(), 9);
         w.ProgramClose();
     }
+
+    // A long list is matched a chunk at a time: the progress shows, "Durdur" leaves the rest
+    // waiting, "Eşleştir" goes on with them.
+    void durdurVeDevamEt()
+    {
+        test::TTestVeritabani t(300);
+        TProgramUser u;
+        u.CariKodu = kBayi;
+        const TSonuc urunler = t.db().sorgu(QStringLiteral("select stok_kodu from tb_stoksabit order by rowid limit 250"));
+        QString metin;
+        for (int i = 0; i < urunler.rowCount(); ++i)
+            metin += urunler.text(i, QStringLiteral("stok_kodu")) + QStringLiteral(";1\n");
+        TfrmHizliSiparis f(t.db(), u, nullptr);
+        f.show();
+        f.metinEkle(metin);
+        auto* prg = bul<QWidget>(&f, "prgEslestirme");
+        QVERIFY(f.eslesiyor());
+        QVERIFY(prg->isVisible());
+        QCoreApplication::processEvents(); // one chunk
+        bul<QPushButton>(&f, "btnDurdur")->click();
+        QVERIFY(!f.eslesiyor());
+        QVERIFY(!prg->isVisible());
+        const int bekleyen = sayi(f.model(), THizliSonuc::Bekliyor);
+        QVERIFY2(bekleyen > 0 && bekleyen < 250, qPrintable(QString::number(bekleyen)));
+        auto* devam = bul<QPushButton>(&f, "btnEslestir");
+        QVERIFY(devam->isVisible());
+        devam->click();
+        QTRY_VERIFY(!f.eslesiyor());
+        QCOMPARE(sayi(f.model(), THizliSonuc::Bekliyor), 0);
+        for (int i = 0; i < f.model()->rowCount(); ++i)
+            QCOMPARE(f.model()->satir(i).urun->stokKodu, urunler.text(i, QStringLiteral("stok_kodu")));
+    }
 };
 
 QTEST_MAIN(TstHizliSiparisPenceresi)
