@@ -73,7 +73,11 @@ TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kull
     m_grid->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                             QAbstractItemView::AnyKeyPressed);
     m_grid->horizontalHeader()->setStretchLastSection(true);
-    m_grid->setColumnWidth(THizliSiparisModel::StokAdi, 260);
+    m_grid->setWordWrap(false);
+    m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 8);
+    const int genislik[] = {130, 70, 110, 250, 85, 90, 130};
+    for (int k = 0; k < 7; ++k)
+        m_grid->setColumnWidth(k, genislik[k]);
     m_grid->installEventFilter(this);
 
     // The fix of the current line.
@@ -320,8 +324,7 @@ void TfrmHizliSiparis::secimDegisti()
         return;
     }
     const THizliSatir& s = m_model->satir(r);
-    m_lblAciklama->setText(tr("Satır %1: ").arg(s.kaynakSatir) + hizliSonucAdi(s.sonuc) +
-                           (s.aciklama.isEmpty() ? QString() : QStringLiteral(". ") + s.aciklama));
+    m_lblAciklama->setText(tr("Satır %1: ").arg(s.kaynakSatir) + (s.aciklama.isEmpty() ? hizliSonucAdi(s.sonuc) : s.aciklama));
     switch (s.sonuc) {
     case THizliSonuc::KatDegil:
         m_btnDuzelt->setText(tr("Miktarı %1 Yap").arg(QLocale(QLocale::Turkish).toString(s.onerilenMiktar, 'g', 15)));
