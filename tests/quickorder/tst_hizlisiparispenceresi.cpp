@@ -156,6 +156,30 @@ private slots:
         // The basket page shows them.
         w.sayfaGoster(QStringLiteral("tabSepet"));
         QTRY_COMPARE(bul<QTableView>(&w, "GridSepet")->model()->rowCount(), 9);
+
+        // By its key from the basket page: an off-list product is asked for by an offer.
+        QApplication::clipboard()->setText(QStringLiteral("OZM.100007\t2\n"));
+        bool teklif = false;
+        modalda("frmHizliSiparis", [&](QWidget* d) {
+            auto* f = qobject_cast<TfrmHizliSiparis*>(d);
+            auto* grid = bul<QTableView>(d, "grdHizliSiparis");
+            QTest::keyClick(grid, Qt::Key_V, Qt::ControlModifier);
+            QTRY_VERIFY(!f->eslesiyor());
+            QCOMPARE(f->model()->satir(0).sonuc, THizliSonuc::ListeDisi);
+            grid->setCurrentIndex(f->model()->index(0, THizliSiparisModel::Kod));
+            modalda("frmTeklifEkle", [&](QWidget* t) {
+                teklif = true;
+                bul<QPushButton>(t, "btnIptal")->click();
+            });
+            bul<QPushButton>(d, "btnDuzelt")->click();
+            bul<QPushButton>(d, "btnKapat")->click();
+        });
+        QAction* tus = nullptr;
+        for (QAction* a : w.kisayollar())
+            if (a->objectName() == QLatin1String("btnHizliSiparisKisayol"))
+                tus = a;
+        tus->trigger();
+        QVERIFY(teklif);
         w.ProgramClose();
     }
 
