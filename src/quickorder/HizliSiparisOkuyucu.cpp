@@ -332,12 +332,14 @@ TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
             continue;
         if (ilk) {
             ilk = false;
-            // A header: no cell holds a digit (codes and quantities do) and the cells name the columns (a code column
-            // named by a code word before one named by a number or product word).
+            // A header names the columns (a code column by a code word before one named by a
+            // number or product word) and holds no digit, as codes and quantities do; only a
+            // header naming both columns may carry one in its code column ("Kod 1").
+            const QRegularExpression rakam(QStringLiteral("\\d"));
             int m = -1, k = -1;
-            bool sayiVar = false;
+            bool rakamVar = false;
             for (int c = 0; c < h.size(); ++c) {
-                sayiVar = sayiVar || h.at(c).contains(QRegularExpression(QStringLiteral("\\d")));
+                rakamVar = rakamVar || h.at(c).contains(rakam);
                 if (m < 0 && baslikKelimesi(h.at(c), miktarKelimeleri))
                     m = c;
             }
@@ -345,7 +347,7 @@ TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
                 for (int c = 0; c < h.size() && k < 0; ++c)
                     if (c != m && baslikKelimesi(h.at(c), kelimeler))
                         k = c;
-            const bool baslik = (m >= 0 || k >= 0) && !sayiVar;
+            const bool baslik = (m >= 0 || k >= 0) && (!rakamVar || (m >= 0 && k >= 0 && !h.at(m).contains(rakam)));
             if (baslik) {
                 if (m >= 0)
                     miktarKolon = m;

@@ -96,7 +96,14 @@ private slots:
         QTest::newRow("miktar önce, başlıktan")
             << QStringLiteral("Sıra No;Adet;Ürün Kodu\n1;12;KRK.100006\n2;1,5;W 75/3")
             << QStringList{QStringLiteral("KRK.100006|12"), QStringLiteral("W 75/3|1,5")} << true;
-        // What cannot be read is kept as typed for the line's result to refuse.
+        QTest::newRow("başlıkta rakam")
+            << QStringLiteral("Kod 1;Miktar\nKRK.100006;12")
+            << QStringList{QStringLiteral("KRK.100006|12")} << true;
+        // What cannot be read is kept as typed for the line's result to refuse, even on the
+        // first line, where a header would be skipped.
+        QTest::newRow("ilk satırda okunamayan miktar")
+            << QStringLiteral("BRF.100001;adet\nDRM.100002;2")
+            << QStringList{QStringLiteral("BRF.100001|adet"), QStringLiteral("DRM.100002|2")} << false;
         QTest::newRow("okunamayan miktar")
             << QStringLiteral("BRF.100001;4 adet\nDRM.100002;\nCLK.100003;1.5")
             << QStringList{QStringLiteral("BRF.100001|4 adet"), QStringLiteral("DRM.100002|"), QStringLiteral("CLK.100003|1.5")}
