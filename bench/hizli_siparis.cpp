@@ -6,6 +6,8 @@
 #include "db/SirketBaglanti.h"
 #include "db/SirketVeritabani.h"
 #include "quickorder/HizliSiparis.h"
+#include "basket/TopluEkleme.h"
+#include "core/ProgramUser.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -122,5 +124,29 @@ int main(int argc, char** argv)
     for (auto it = sonuclar.cbegin(); it != sonuclar.cend(); ++it)
         out << " " << it.key() << "=" << it.value();
     out << Qt::endl;
+
+    // The ready lines into the basket in one transaction, through the basket's own add; the
+    // lines are removed again afterwards.
+    TProgramUser u;
+    u.CariKodu = cari;
+    u.TerninalNo = 1;
+    struct TServis : ISepetServisi
+    {
+        TSirketBaglanti& db;
+        const TProgramUser& u;
+        TServis(TSirketBaglanti& d, const TProgramUser& k) : db(d), u(k) {}
+        void SepeteUrunEkle(const QString&, const QString&) override {}
+        void sepetiYenile() override {}
+        QString sepeteSatirEkle(const QString&, double) override { return {}; }
+        TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& s) override { return sepeteTopluEkle(db, u, s); }
+    } servis(db, u);
+    db.calistir(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{QStringLiteral("c"), cari}});
+    QElapsedTimer t;
+    t.start();
+    const THizliEklemeSonucu e = hizliSepeteEkle(son, servis);
+    const double eklemeMs = double(t.nsecsElapsed()) / 1e6;
+    db.calistir(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{QStringLiteral("c"), cari}});
+    out << "adding the ready lines (" << e.eklenen << " basket lines, one transaction): " << eklemeMs << " ms"
+        << (e.yazildi ? "" : " NOT WRITTEN: ") << (e.yazildi ? QString() : e.mesaj) << Qt::endl;
     return 0;
 }

@@ -150,6 +150,7 @@ TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kull
     connect(btnTemizle, &QPushButton::clicked, this, [this] {
         m_tmr->stop();
         m_model->temizle();
+        m_baslikAtlandi = false;
         m_prg->hide();
         m_btnIptal->hide();
         ozetiYaz();
@@ -249,6 +250,7 @@ void TfrmHizliSiparis::satirlariEkle(const TOkunanListe& liste)
         yeni.append(s);
     }
     m_model->ekle(yeni);
+    m_baslikAtlandi = m_baslikAtlandi || liste.baslikAtlandi;
     eslestirmeyiBaslat();
 }
 
@@ -440,7 +442,8 @@ void TfrmHizliSiparis::ozetiYaz()
                            .arg(hazir)
                            .arg(duzelt)
                            .arg(eklendi)
-                           .arg(bekliyor ? tr(", %1 bekliyor").arg(bekliyor) : QString()));
+                           .arg(bekliyor ? tr(", %1 bekliyor").arg(bekliyor) : QString()) +
+                       (m_baslikAtlandi ? tr(" (başlık satırı atlandı)") : QString()));
 }
 
 } // namespace kv

@@ -73,6 +73,7 @@ private:
     QTimer* m_tmr;
     int m_toplamEslesecek = 0;
     int m_eslesen = 0;
+    bool m_baslikAtlandi = false;
 };
 
 } // namespace kv
