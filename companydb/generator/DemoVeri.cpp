@@ -4,6 +4,7 @@
 
 #include "DemoMesaj.h"
 #include "DemoSiparis.h"
+#include "DemoHizliSiparis.h"
 #include "DemoHesap.h"
 #include "DemoSozluk.h"
 #include "HamSqlite.h"
@@ -121,6 +122,7 @@ public:
         mesajDemosu(m_h, m_bugun);
         siparisTakibi(m_h);
         hesapVerisi(m_h, m_bugun);
+        hizliSiparisDemosu(m_h);
     }
 
 private:

@@ -3,7 +3,7 @@
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
-#include "basket/SiparisKurallari.h"
+#include "core/SiparisKurallari.h"
 
 #include <QCoreApplication>
 #include <QLocale>

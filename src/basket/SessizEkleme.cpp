@@ -1,7 +1,7 @@
 #include "basket/SessizEkleme.h"
 
 #include "basket/Sepet.h"
-#include "basket/SiparisKurallari.h"
+#include "core/SiparisKurallari.h"
 #include "basket/UrunBilgisi.h"
 #include "core/ProgramUser.h"
 

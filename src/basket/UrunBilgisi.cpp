@@ -2,7 +2,7 @@
 
 #include "core/ProgramUser.h"
 #include "basket/BasketSql.h"
-#include "basket/SiparisKurallari.h"
+#include "core/SiparisKurallari.h"
 #include "db/SirketBaglanti.h"
 
 namespace kv {

@@ -9,6 +9,26 @@ class QAbstractItemModel;
 
 namespace kv {
 
+// One line of a list put into the basket at once (the quick order).
+struct TSepetTopluSatir
+{
+    QString stokKodu;
+    double miktar = 0;
+};
+
+struct TSepetTopluSonuc
+{
+    bool yazildi = false; // every line written, in one transaction
+    QString hata;         // otherwise why nothing was written, naming the line
+    int hataliSatir = -1; // the index of that line, -1 when the list as a whole was refused
+    struct TSatir
+    {
+        bool guncellendi = false; // the customer's line of the product was there and now holds miktar
+        double oncekiMiktar = 0;
+    };
+    QList<TSatir> satirlar; // one per given line when written
+};
+
 // Services that features offer each other. A feature puts its implementation into TServisler
 // when the shell sets it up; the others call it through these interfaces and never include
 // the feature that provides it. A service not set (feature not installed) is nullptr.
@@ -26,6 +46,19 @@ public:
     // rules (price, off-list, minimum multiples, blocked account); a product already in the
     // basket is left as it is. Empty when a line was written, else why it was refused.
     virtual QString sepeteSatirEkle(const QString& stokKodu, double miktar) = 0;
+    // Puts every line into the served customer's basket in one transaction, by the rules and
+    // writes of the basket's own add: a product already in the basket has its line updated to
+    // the given quantity (the line passes to this user), others get a new line. When any line is
+    // refused or fails, nothing is written.
+    virtual TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& satirlar)
+    {
+        (void)satirlar;
+        TSepetTopluSonuc s;
+        s.hata = QStringLiteral("Sepet kullanılamıyor.");
+        return s;
+    }
+    // The offer request of a product (off-list products are asked for, not ordered).
+    virtual void teklifIste(const QString& stokKodu) { (void)stokKodu; }
     // The user's grid settings switch the six discount columns of the basket with those of the
     // search grid (kl_isk1 ... kl_isk6, in that order).
     virtual void iskontoKolonlari(const QList<bool>& gorunur) { (void)gorunur; }

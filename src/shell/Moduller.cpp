@@ -6,6 +6,7 @@
 #include "messages/ui/MesajModulu.h"
 #include "orders/ui/SiparisModulu.h"
 #include "products/ui/UrunModulu.h"
+#include "quickorder/ui/HizliSiparisModulu.h"
 #include "signin/ui/GirisModulu.h"
 
 namespace kv {
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<IModul>> programModulleri()
     m.push_back(std::make_unique<TUrunModulu>());
     m.push_back(std::make_unique<THesapModulu>());
     m.push_back(std::make_unique<TMesajModulu>());
+    m.push_back(std::make_unique<THizliSiparisModulu>());
     return m;
 }
 

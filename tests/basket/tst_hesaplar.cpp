@@ -1,7 +1,7 @@
 // The computations of the basket feature that need no database: due-date averages, the
 // offer discount, the quantity rules and the totals with their money format.
 #include "basket/SepetToplam.h"
-#include "basket/SiparisKurallari.h"
+#include "core/SiparisKurallari.h"
 #include "basket/Teklif.h"
 #include "basket/VadeHesap.h"
 

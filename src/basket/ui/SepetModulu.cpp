@@ -2,6 +2,9 @@
 
 #include "basket/OdemeYonlendirme.h"
 #include "basket/SessizEkleme.h"
+#include "basket/TopluEkleme.h"
+#include "basket/UrunBilgisi.h"
+#include "basket/ui/frmTeklifEkle.h"
 #include "basket/ui/SepetSayfasi.h"
 #include "basket/ui/frmVade.h"
 #include "core/Oturum.h"
@@ -11,6 +14,7 @@
 #include "widgets/Resimler.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -121,6 +125,24 @@ QString TSepetModulu::sepeteSatirEkle(const QString& stokKodu, double miktar)
     return sepeteSessizEkle(m_kabuk->db(), m_kabuk->oturum().user(), stokKodu, miktar,
                             m_kabuk->oturum().ayar().EnFazlaMiktar);
 }
+TSepetTopluSonuc TSepetModulu::sepeteSatirlarEkle(const QList<TSepetTopluSatir>& satirlar)
+{
+    TSepetTopluSonuc s = sepeteTopluEkle(m_kabuk->db(), m_kabuk->oturum().user(), satirlar,
+                                         m_kabuk->oturum().ayar().EnFazlaMiktar);
+    if (s.yazildi)
+        m_sayfa->actSepetOpenExecute();
+    return s;
+}
+
+void TSepetModulu::teklifIste(const QString& stokKodu)
+{
+    const TUrunBilgisi u = urunBilgisi(m_kabuk->db(), stokKodu, m_kabuk->oturum().user());
+    TfrmTeklifEkle dlg(m_kabuk->db(), m_kabuk->oturum().user(), u, QApplication::activeModalWidget()
+                                                                        ? QApplication::activeModalWidget()
+                                                                        : m_kabuk->pencere());
+    dlg.exec();
+}
+
 void TSepetModulu::iskontoKolonlari(const QList<bool>& gorunur) { m_sayfa->iskontoKolonlari(gorunur); }
 
 } // namespace kv

@@ -27,6 +27,8 @@ public:
     void SepeteUrunEkle(const QString& stokKodu, const QString& yer) override;
     void sepetiYenile() override;
     QString sepeteSatirEkle(const QString& stokKodu, double miktar) override;
+    TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& satirlar) override;
+    void teklifIste(const QString& stokKodu) override;
     void iskontoKolonlari(const QList<bool>& gorunur) override;
 
 private:

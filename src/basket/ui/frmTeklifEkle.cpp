@@ -5,7 +5,7 @@
 #include "widgets/SaltOkunurAlan.h"
 #include "core/TurkceSayi.h"
 #include "widgets/SayiKutusu.h"
-#include "basket/SiparisKurallari.h"
+#include "core/SiparisKurallari.h"
 #include "basket/Teklif.h"
 #include "basket/UrunBilgisi.h"
 

@@ -1,4 +1,4 @@
-#include "basket/SiparisKurallari.h"
+#include "core/SiparisKurallari.h"
 
 #include "core/TurkceSayi.h"
 
@@ -13,6 +13,13 @@ bool minimumKatiMi(double miktar, int minSiparis)
 {
     const qint64 q = qint64(std::ceil(miktar));
     return q % etkinMinSiparis(minSiparis) == 0;
+}
+
+double enYakinKat(double miktar, int minSiparis)
+{
+    const int kat = etkinMinSiparis(minSiparis);
+    const double adet = std::floor(miktar / kat + 0.5);
+    return double(kat) * qMax(1.0, adet);
 }
 
 bool koliTeklifiGerekli(double miktar, int koliAdedi)

@@ -5,7 +5,7 @@
 
 namespace kv {
 
-// Quantity rules shared by the order-quantity and offer dialogs. Quantities are whole
+// Quantity rules shared by the order-quantity and offer dialogs and the quick order. Quantities are whole
 // numbers in practice; the rules take the ceiling as the order system does.
 namespace SiparisKurallari {
 
@@ -15,6 +15,10 @@ int etkinMinSiparis(int minSiparis);
 
 // True when the ceiling of the quantity is a whole multiple of the ceiling of the minimum.
 bool minimumKatiMi(double miktar, int minSiparis);
+
+// The valid quantity nearest to a refused one: a whole multiple of the minimum, at least one
+// minimum; halfway between two multiples goes up.
+double enYakinKat(double miktar, int minSiparis);
 
 // The package offer: packages of at least 2, a quantity other than one package, not a whole
 // number of packages, and at least five thousand packages.

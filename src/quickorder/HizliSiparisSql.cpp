@@ -1,0 +1,9 @@
+#include "quickorder/HizliSiparisSql.h"
+
+namespace kv::HizliSiparisSql {
+
+QString eslestir() { return QStringLiteral("EXEC ap_HizliSiparisEslestir @KODLAR=:KODLAR,@CARIKOD=:CARIKOD"); }
+
+TSqlMetinleri metinler() { return {{QStringLiteral("hizli siparis eslestir"), eslestir()}}; }
+
+} // namespace kv::HizliSiparisSql
