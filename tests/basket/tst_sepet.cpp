@@ -305,7 +305,10 @@ private slots:
         const QString kat = QStringLiteral("Sipariş miktarı minimum adedin katları olmak zorunda");
         QTest::newRow("min 4: 6 refused") << "KRK.100006" << false << 6.0 << 0.0 << int(O::KatDegil) << kat;
         QTest::newRow("min 4: 8 written") << "KRK.100006" << false << 8.0 << 0.0 << int(O::Yazildi) << QString();
-        QTest::newRow("quantity 0") << "KRK.100006" << false << 0.0 << 0.0 << int(O::MiktarGecersiz) << QString();
+        QTest::newRow("quantity 0") << "KRK.100006" << false << 0.0 << 0.0 << int(O::MiktarGecersiz)
+                                    << QStringLiteral("Miktar sıfırdan büyük olmalıdır.");
+        QTest::newRow("above the limit") << "KRK.100006" << false << 100004.0 << 0.0 << int(O::MiktarGecersiz)
+                                         << QStringLiteral("Bir satırın miktarı en fazla 100.000 olabilir.");
         QTest::newRow("min 0 in ones") << "IPE.100009" << false << 7.0 << 0.0 << int(O::Yazildi) << QString();
         QTest::newRow("pocket over limit") << "GCD.100010" << true << 1.0 << 15.0 << int(O::IskontoAsimi)
                                            << QStringLiteral("En Fazla Yapabileceğiniz iskonto 10 dır.");

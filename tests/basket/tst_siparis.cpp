@@ -220,7 +220,8 @@ private slots:
         {
             TGonderim g(db, u);
             QCOMPARE(g.gonder(), TSiparisGonderici::TGonderim::SiparisKaydedilemedi);
-            QCOMPARE(n.lastText(), QStringLiteral("Sipariş Kaydedilemedi"));
+            QVERIFY(n.lastText().startsWith(QStringLiteral("Sipariş Kaydedilemedi\n")));
+            QVERIFY(!n.lastText().contains(QLatin1String("yazilamaz"))); // the engine's words go to the log
             QVERIFY(!g.notBosaldi);
         }
         QCOMPARE(sayi(db, "select count(*) from tb_siparis"), siparisOnce);

@@ -137,9 +137,8 @@ TSepetTopluSonuc TSepetModulu::sepeteSatirlarEkle(const QList<TSepetTopluSatir>&
 void TSepetModulu::teklifIste(const QString& stokKodu)
 {
     const TUrunBilgisi u = urunBilgisi(m_kabuk->db(), stokKodu, m_kabuk->oturum().user());
-    TfrmTeklifEkle dlg(m_kabuk->db(), m_kabuk->oturum().user(), u, QApplication::activeModalWidget()
-                                                                        ? QApplication::activeModalWidget()
-                                                                        : m_kabuk->pencere());
+    QWidget* ust = QApplication::activeModalWidget() ? QApplication::activeModalWidget() : m_kabuk->pencere();
+    TfrmTeklifEkle dlg(m_kabuk->db(), m_kabuk->oturum().user(), u, m_kabuk->oturum().ayar().EnFazlaMiktar, ust);
     dlg.exec();
 }
 
