@@ -1,38 +1,17 @@
 // Prepares every statement text of the terminal against a fresh embedded company database:
 // a table, column or procedure the terminal names but the database lacks fails here.
-// Each feature adds its statement list below.
+// Each feature adds its statement list to tumSqlMetinleri.
 #include "TestSupport.h"
-#include "shell/FrameSql.h"
-#include "signin/Rehber.h"
-#include "signin/SigninSql.h"
-#include "catalog/CatalogSql.h"
 #include "db/SqlMetni.h"
-#include "basket/BasketSql.h"
 #include "db/SqlServerMotoru.h"
-#include "messages/MesajSql.h"
-#include "orders/SiparisSql.h"
-#include "account/HesapSql.h"
-#include "quickorder/HizliSiparisSql.h"
+#include "shell/TumMetinler.h"
 
 #include <QtTest>
 
 using namespace kv;
 
 namespace {
-TSqlMetinleri tumMetinler()
-{
-    TSqlMetinleri out;
-    out += frameSqlMetinleri();
-    out += SigninSql::metinler();
-    out += RehberMetinleri();
-    out += katalogsql::metinler();
-    out += BasketSql::metinler();
-    out += MesajSql::metinler();
-    out += SiparisSql::metinler();
-    out += HesapSql::metinler();
-    out += HizliSiparisSql::metinler();
-    return out;
-}
+TSqlMetinleri tumMetinler() { return tumSqlMetinleri(); }
 } // namespace
 
 class TstStatements : public QObject
