@@ -6,6 +6,7 @@
 #include "DemoSiparis.h"
 #include "DemoHesap.h"
 #include "DemoSozluk.h"
+#include "DemoUrunIliski.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
 #include "TurkceMetin.h"
@@ -121,6 +122,7 @@ public:
         mesajDemosu(m_h, m_bugun);
         siparisTakibi(m_h);
         hesapVerisi(m_h, m_bugun);
+        urunIliskiVerisi(m_h, m_bugun);
     }
 
 private:
