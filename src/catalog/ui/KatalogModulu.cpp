@@ -195,7 +195,7 @@ void TKatalogModulu::iliskiKomutlari()
     auto deger = [s](int satir, const char* alan) { return s->model()->deger(satir, QLatin1String(alan)); };
 
     // Ctrl+R (ackResim): the focused product's pictures, on the search page only.
-    auto* ackResim = new QAction(tr("Resim Göster"), this);
+    auto* ackResim = new QAction(tr("Resim Göster"), s);
     ackResim->setObjectName(QStringLiteral("ackResim"));
     ackResim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     connect(ackResim, &QAction::triggered, this, [s, odak, deger] {
@@ -213,7 +213,7 @@ void TKatalogModulu::iliskiKomutlari()
         if (r >= 0 && deger(r, "muadil").toInt() == 1)
             muadilAra(deger(r, "muadil_kod").toString());
     };
-    auto* ackMuadil = new QAction(tr("Muadil Stoklar"), this);
+    auto* ackMuadil = new QAction(tr("Muadil Stoklar"), s);
     ackMuadil->setObjectName(QStringLiteral("ackMuadilleriGoster"));
     ackMuadil->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     connect(ackMuadil, &QAction::triggered, this, muadiller);
