@@ -9,6 +9,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QShortcut>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -39,14 +40,24 @@ TfrmMuadilSiparis::TfrmMuadilSiparis(TSirketBaglanti& db, const TProgramUser& us
     m_grid->setColumnWidth(kMiktar, 80);
     ana->addWidget(m_grid);
     connect(m_grid, &QTableWidget::cellDoubleClicked, this, [this](int satir, int kolon) {
-        if (kolon != kResim || !resimleriGoster)
-            return;
-        QTableWidgetItem* r = m_grid->item(satir, kResim);
-        if (r && r->data(Qt::UserRole).toInt() == 1) {
-            m_grid->setCurrentCell(satir, kStokKodu);
-            resimleriGoster(stokKodu(satir), stokAdi(satir), this);
-        }
+        if (kolon == kResim)
+            resimAc(satir);
     });
+    // Ctrl+R: the focused row's pictures, as on the search page.
+    auto* resim = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_R), this);
+    connect(resim, &QShortcut::activated, this, [this] {
+        if (m_grid->currentRow() >= 0)
+            resimAc(m_grid->currentRow());
+    });
+}
+
+void TfrmMuadilSiparis::resimAc(int satir)
+{
+    QTableWidgetItem* r = m_grid->item(satir, kResim);
+    if (!resimleriGoster || !r || r->data(Qt::UserRole).toInt() != 1)
+        return;
+    m_grid->setCurrentCell(satir, kStokKodu);
+    resimleriGoster(stokKodu(satir), stokAdi(satir), this);
 }
 
 void TfrmMuadilSiparis::yukle()

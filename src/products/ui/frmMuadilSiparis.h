@@ -47,6 +47,7 @@ private:
     QString stokKodu(int satir) const override;
     QString stokAdi(int satir) const override;
     void miktaraOdaklan(int satir);
+    void resimAc(int satir);
 
     TSirketBaglanti& m_db;
     const TProgramUser& m_user;
