@@ -255,7 +255,8 @@ private slots:
         QVERIFY(!k.eylem("mnItemArama_StokHareket")->isVisible());
     }
 
-    // A representative serving the demo dealer reads the oil filter's movements and one's detail.
+    // A representative serving the demo dealer reads the oil filter's movements and one's detail,
+    // and orders an equivalent.
     void plasiyerStokHareketi()
     {
         TTestVeritabani t(300);
@@ -293,6 +294,20 @@ private slots:
         });
         hareket->trigger();
         QVERIFY(acildi && detay);
+
+        // An equivalent ordered by the representative is written under his code.
+        modalda("TfrmMuadilSiparis", [&](QWidget* d) {
+            bul<QSpinBox>(d, "spnMuadilMiktar2")->setValue(3);
+            bul<QPushButton>(d, "btnMuadilEkle2")->click();
+        });
+        k.ciftTikla(brf, akMuadil);
+        const TSonuc sepet = t.db().sorgu(QStringLiteral("select miktar, kayit_id, plasiyermi, plasiyer_kodu from tb_sepet "
+                                                         "where cari_kodu='120.01.001' and stok_kodu='DRM.100002'"));
+        QCOMPARE(sepet.rowCount(), 1);
+        QCOMPARE(sepet.real(0, QStringLiteral("miktar")), 3.0);
+        QCOMPARE(sepet.text(0, QStringLiteral("kayit_id")), QStringLiteral("PLS01"));
+        QCOMPARE(sepet.text(0, QStringLiteral("plasiyermi")), QStringLiteral("E"));
+        QCOMPARE(sepet.text(0, QStringLiteral("plasiyer_kodu")), QStringLiteral("PLS01"));
     }
 
     // The sales-support desk defines an equivalents group: a member needs a group, an unknown
@@ -318,9 +333,13 @@ private slots:
             f->uyeEkle();
             QCOMPARE(notlar.lastText(), QStringLiteral("Muadil Grubunu tanımlamalısınız..."));
             QCOMPARE(uyeler->rowCount(), 0);
-            gruplar->item(gruplar->currentRow(), 0)->setText(QStringLiteral("AAA TEST GRUBU"));
+            // Typed into the cell's editor and saved with Enter, as a user would.
+            QLineEdit* editor = gruplar->viewport()->findChild<QLineEdit*>(); // opened by "Ekle"
+            QVERIFY(editor);
+            QTest::keyClicks(editor, QStringLiteral("AAA TEST GRUBU"));
+            QTest::keyClick(editor, Qt::Key_Return); // the editor commits on the next event round
+            QTRY_VERIFY(gruplar->item(gruplar->currentRow(), 0)->data(Qt::UserRole).toLongLong() > 0);
             QCOMPARE(gruplar->item(gruplar->currentRow(), 0)->text(), QStringLiteral("AAA TEST GRUBU"));
-            QVERIFY(gruplar->item(gruplar->currentRow(), 0)->data(Qt::UserRole).toLongLong() > 0);
             f->uyeEkle();
             uyeler->item(0, 0)->setText(QStringLiteral("YOK.999999")); // unknown: refused, row kept
             QCOMPARE(t.db().sorgu(QStringLiteral("select count(*) n from tb_muadil_urundetay where stok_kodu='YOK.999999'"))
@@ -329,10 +348,11 @@ private slots:
             // The lookup writes the code; lower case finds its name.
             f->stokSec = [] { return QStringLiteral("krk.100006"); };
             f->btnStokRehberClick();
+            QTRY_VERIFY(uyeler->item(0, 1)->text().startsWith(QStringLiteral("V KAYIŞI")));
             QCOMPARE(uyeler->rowCount(), 1);
-            QVERIFY(uyeler->item(0, 1)->text().startsWith(QStringLiteral("V KAYIŞI")));
             f->uyeEkle();
             uyeler->item(uyeler->currentRow(), 0)->setText(QStringLiteral("IPE.100009"));
+            QTRY_VERIFY(!uyeler->item(1, 1)->text().isEmpty());
             QCOMPARE(uyeler->rowCount(), 2);
             f->reject();
         });

@@ -179,7 +179,8 @@ void TfrmGrupTanim::grupDegisti(QTableWidgetItem* item)
     const qint64 id = m_veri.grupKaydet(item->data(kKimlik).toLongLong(), item->text());
     if (id == 0)
         return; // no description: the row stays as typed, unsaved
-    gruplariYukle(id);
+    // Read again once the cell's change is over: the reload replaces the item being changed.
+    QMetaObject::invokeMethod(this, [this, id] { gruplariYukle(id); }, Qt::QueuedConnection);
 }
 
 void TfrmGrupTanim::grupSil()
@@ -233,17 +234,19 @@ void TfrmGrupTanim::uyeDegisti(QTableWidgetItem* item)
     const TUrunGrubu::TUyeSonucu s = m_veri.uyeKaydet(seciliGrup(), key, item->text());
     if (s != TUrunGrubu::TUyeSonucu::Kaydedildi)
         return; // refused without a message: the row keeps what was typed
-    qint64 hedef = key;
-    if (hedef == 0) {
-        // the new row: find it again by its code after the reload
-        const QString kod = item->text();
-        uyeleriYukle(0);
-        for (int r = 0; r < m_uye->rowCount(); ++r)
-            if (m_uye->item(r, 0)->text().compare(kod, Qt::CaseInsensitive) == 0)
-                m_uye->setCurrentCell(r, 0);
-        return;
-    }
-    uyeleriYukle(hedef);
+    // Read again (the names first) once the cell's change is over; a new row is found again
+    // by its code.
+    const QString kod = item->text();
+    QMetaObject::invokeMethod(
+        this,
+        [this, key, kod] {
+            uyeleriYukle(key);
+            if (key == 0)
+                for (int r = 0; r < m_uye->rowCount(); ++r)
+                    if (m_uye->item(r, 0)->text().compare(kod, Qt::CaseInsensitive) == 0)
+                        m_uye->setCurrentCell(r, 0);
+        },
+        Qt::QueuedConnection);
 }
 
 void TfrmGrupTanim::uyeSil()
