@@ -249,6 +249,23 @@ private slots:
         QVERIFY(!cep.isEmpty());
         QCOMPARE(acilan.toString(QUrl::FullyEncoded), QStringLiteral("https://mesaj.example/send?dil=tr&phone=9") + cep);
 
+        // A group with no other member in stock (muadil 2): Ctrl+D does nothing, the cell opens.
+        t.db().calistir(QStringLiteral("update tb_stoksabit set stok_bakiye=0 where stok_kodu='DRM.100002'"));
+        k.ara(QStringLiteral("BRF.100001"));
+        const int yok = k.satir(QStringLiteral("BRF.100001"));
+        QCOMPARE(k.model()->deger(yok, QStringLiteral("muadil")).toInt(), 2);
+        const QStringList once = k.kodlar();
+        k.grid()->setCurrentIndex(k.model()->index(yok, akStokKodu));
+        k.eylem("ackMuadilleriGoster")->trigger();
+        QCOMPARE(k.kodlar(), once);
+        bool yineAcildi = false;
+        modalda("TfrmMuadilSiparis", [&](QWidget* d) {
+            yineAcildi = true;
+            static_cast<QDialog*>(d)->reject();
+        });
+        k.ciftTikla(yok, akMuadil);
+        QVERIFY(yineAcildi);
+
         // The stock movements entry is for representatives.
         QMenu* menu = bul<QMenu>(k.w.get(), "pmArama");
         emit menu->aboutToShow();
