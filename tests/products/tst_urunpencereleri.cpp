@@ -375,6 +375,19 @@ private slots:
         });
         btn->click();
         QVERIFY(acildi);
+        bool tamamlayici = false;
+        modalda("TfrmTamamlayici", [&](QWidget* d) {
+            tamamlayici = true;
+            auto* f = static_cast<TfrmTamamlayici*>(d);
+            QCOMPARE(f->gruplar()->horizontalHeaderItem(0)->text(), QStringLiteral("Tamamlayıcı Ürün Grubu"));
+            f->grupEkle();
+            f->uyeEkle();
+            QCOMPARE(notlar.lastText(), QStringLiteral("Tamamlayıcı Grubunu tanımlamalısınız..."));
+            f->reject();
+        });
+        bul<QPushButton>(k.w.get(), "btnTamamlayici")->click();
+        QVERIFY(tamamlayici);
+
         k.ara(QStringLiteral("KRK.100006"));
         QCOMPARE(k.model()->deger(k.satir(QStringLiteral("KRK.100006")), QStringLiteral("muadil")).toInt(), 1);
         k.grid()->setCurrentIndex(k.model()->index(k.satir(QStringLiteral("KRK.100006")), akStokKodu));
