@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -128,6 +129,15 @@ public:
     virtual void siparisOdemesiAc(const QUrl& adres, int odemeNo) = 0;
 };
 
+class IResimServisi
+{
+public:
+    virtual ~IResimServisi() = default;
+    // The picture window of the product at `satir` of a list of (code, name) pairs; "Geri" and
+    // "İleri" step through the list. Returns the row shown last, for the caller to follow.
+    virtual int resimleriGoster(const QList<QPair<QString, QString>>& liste, int satir) = 0;
+};
+
 struct TServisler
 {
     IMusteriServisi* musteri = nullptr;
@@ -139,6 +149,7 @@ struct TServisler
     IHesapServisi* hesap = nullptr;
     IOdemeServisi* odeme = nullptr;
     IUrunIliskiServisi* urunIliski = nullptr;
+    IResimServisi* resim = nullptr;
 };
 
 } // namespace kv

@@ -266,6 +266,19 @@ private slots:
         k.ciftTikla(yok, akMuadil);
         QVERIFY(yineAcildi);
 
+        // A product list's pictures: the window walks the list and tells where it stopped.
+        modalda("TfrmResim", [&](QWidget* r) {
+            QCOMPARE(bul<QLineEdit>(r, "edtResimStokKodu")->text(), QStringLiteral("DRM.100002"));
+            bul<QPushButton>(r, "btnIleri")->click();
+            bul<QPushButton>(r, "btnIleri")->click();
+            QCOMPARE(bul<QTabWidget>(r, "pcResim")->count(), 4);
+            static_cast<QDialog*>(r)->reject();
+        });
+        const QList<QPair<QString, QString>> liste{{QStringLiteral("ATF.100004"), QStringLiteral("BALATA")},
+                                                   {QStringLiteral("DRM.100002"), QStringLiteral("FİLTRE")},
+                                                   {QStringLiteral("BRF.100001"), QStringLiteral("FİLTRE")}};
+        QCOMPARE(k.oturum->servisler().resim->resimleriGoster(liste, 1), 2);
+
         // The stock movements entry is for representatives.
         QMenu* menu = bul<QMenu>(k.w.get(), "pmArama");
         emit menu->aboutToShow();

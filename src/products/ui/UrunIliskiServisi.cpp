@@ -30,6 +30,7 @@ TUrunIliskiServisi::TUrunIliskiServisi(IKabuk& kabuk, QObject* parent) : QObject
 void TUrunIliskiServisi::kur()
 {
     m_kabuk.oturum().servisler().urunIliski = this;
+    m_kabuk.oturum().servisler().resim = this;
     islemButonlari();
     mesajIkonu();
 }
@@ -143,6 +144,32 @@ void TUrunIliskiServisi::resimleriGoster(const QString& stokKodu, const QString&
 {
     TfrmResim r(m_kabuk.db(), stokKodu, stokAdi, liste, m_kabuk.pencere());
     r.exec();
+}
+
+namespace {
+
+// A list of (code, name) pairs with its own current row.
+struct TCiftListesi : IUrunListesi
+{
+    const QList<QPair<QString, QString>>& liste;
+    int cari;
+    TCiftListesi(const QList<QPair<QString, QString>>& l, int satir) : liste(l), cari(satir) {}
+    int satirSayisi() const override { return int(liste.size()); }
+    int cariSatir() const override { return cari; }
+    void setCariSatir(int satir) override { cari = satir; }
+    QString stokKodu(int satir) const override { return liste.at(satir).first; }
+    QString stokAdi(int satir) const override { return liste.at(satir).second; }
+};
+
+} // namespace
+
+int TUrunIliskiServisi::resimleriGoster(const QList<QPair<QString, QString>>& liste, int satir)
+{
+    if (satir < 0 || satir >= liste.size())
+        return satir;
+    TCiftListesi l(liste, satir);
+    resimleriGoster(liste.at(satir).first, liste.at(satir).second, &l);
+    return l.cari;
 }
 
 void TUrunIliskiServisi::stokHareketleri(const QString& stokKodu, const QString& stokAdi)

@@ -13,7 +13,7 @@ class IKabuk;
 // Equivalents, complements, pictures and stock movements as a service of the products module:
 // the windows the search grid opens, the sales-support buttons of the group maintenance and
 // the message icon of the representative box.
-class TUrunIliskiServisi : public QObject, public IUrunIliskiServisi
+class TUrunIliskiServisi : public QObject, public IUrunIliskiServisi, public IResimServisi
 {
     Q_OBJECT
 public:
@@ -26,6 +26,8 @@ public:
     void tamamlayiciUrunler(const QString& stokKodu) override;
     void resimleriGoster(const QString& stokKodu, const QString& stokAdi, IUrunListesi* liste) override;
     void stokHareketleri(const QString& stokKodu, const QString& stokAdi) override;
+    // The picture window over a list of (code, name) pairs (the product lists).
+    int resimleriGoster(const QList<QPair<QString, QString>>& liste, int satir) override;
 
     void btnMuadilClick();
     void btnTamamlayiciClick();
