@@ -7,6 +7,7 @@
 #include "DemoHizliSiparis.h"
 #include "DemoHesap.h"
 #include "DemoSozluk.h"
+#include "DemoUrunIliski.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
 #include "TurkceMetin.h"
@@ -123,6 +124,7 @@ public:
         siparisTakibi(m_h);
         hesapVerisi(m_h, m_bugun);
         hizliSiparisDemosu(m_h);
+        urunIliskiVerisi(m_h, m_bugun);
     }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -70,6 +71,40 @@ public:
     virtual ~IUrunServisi() = default;
     // Shows the product on the search page (searches for its code).
     virtual void urunGoster(const QString& stokKodu) = 0;
+    // Runs the search over the members of an equivalents group (the MUADIL filter) or over a
+    // list of quoted product codes (the TAMAMLAYICI filter), every other filter cleared; the
+    // filter is emptied again after the search.
+    virtual void muadilAra(const QString& muadilKod) { (void)muadilKod; }
+    virtual void tamamlayiciAra(const QString& kodListesi) { (void)kodListesi; }
+};
+
+// A list of products that a window steps through (the picture window's "Geri"/"İleri"). It is
+// the caller's own list: moving the current row here moves the caller's current row.
+class IUrunListesi
+{
+public:
+    virtual ~IUrunListesi() = default;
+    virtual int satirSayisi() const = 0;
+    virtual int cariSatir() const = 0; // -1 when none
+    virtual void setCariSatir(int satir) = 0;
+    virtual QString stokKodu(int satir) const = 0;
+    virtual QString stokAdi(int satir) const = 0;
+};
+
+// Equivalents, complements, pictures and stock movements of a product.
+class IUrunIliskiServisi
+{
+public:
+    virtual ~IUrunIliskiServisi() = default;
+    // The equivalents ordering window of a group; the switches say whether the caller's grid
+    // shows its stock-state and balance columns.
+    virtual void muadilSiparis(const QString& muadilKod, bool stokDurumGorunur, bool bakiyeGorunur) = 0;
+    // The complementary groups of a product; choosing one searches its members.
+    virtual void tamamlayiciUrunler(const QString& stokKodu) = 0;
+    // The picture window of a product; liste (may be null) is stepped through by "Geri"/"İleri".
+    virtual void resimleriGoster(const QString& stokKodu, const QString& stokAdi, IUrunListesi* liste) = 0;
+    // The served customer's movements of a product (representatives).
+    virtual void stokHareketleri(const QString& stokKodu, const QString& stokAdi) = 0;
 };
 
 class IGridAktarimServisi
@@ -127,6 +162,15 @@ public:
     virtual void siparisOdemesiAc(const QUrl& adres, int odemeNo) = 0;
 };
 
+class IResimServisi
+{
+public:
+    virtual ~IResimServisi() = default;
+    // The picture window of the product at `satir` of a list of (code, name) pairs; "Geri" and
+    // "İleri" step through the list. Returns the row shown last, for the caller to follow.
+    virtual int resimleriGoster(const QList<QPair<QString, QString>>& liste, int satir) = 0;
+};
+
 struct TServisler
 {
     IMusteriServisi* musteri = nullptr;
@@ -137,6 +181,8 @@ struct TServisler
     ISiparisServisi* siparis = nullptr;
     IHesapServisi* hesap = nullptr;
     IOdemeServisi* odeme = nullptr;
+    IUrunIliskiServisi* urunIliski = nullptr;
+    IResimServisi* resim = nullptr;
 };
 
 } // namespace kv

@@ -5,6 +5,7 @@
 #include "catalog/CatalogSql.h"
 #include "messages/MesajSql.h"
 #include "orders/SiparisSql.h"
+#include "products/IliskiSql.h"
 #include "quickorder/HizliSiparisSql.h"
 #include "shell/FrameSql.h"
 #include "signin/Rehber.h"
@@ -24,6 +25,7 @@ TSqlMetinleri tumSqlMetinleri()
     out += SiparisSql::metinler();
     out += HesapSql::metinler();
     out += HizliSiparisSql::metinler();
+    out += IliskiSql::metinler();
     return out;
 }
 

@@ -44,6 +44,7 @@ private slots:
         satir("list quote inside item", "KV_LISTEDE('''O''''Brien'',''X''', 'O''Brien')", "1");
         satir("list is data not sql", "KV_LISTEDE('''A1'') OR 1=1 --', 'ZZ')", "0");
         satir("list null value", "KV_LISTEDE('''A1''', NULL)", "0");
+        satir("list in parentheses", "KV_LISTEDE(' (''A1'',''B 2'')', 'A1') + KV_LISTEDE(' (''A1'',''B 2'')', 'B 2')", "2");
 
         satir("add texts", "KV_ADD('a', 'b')", "ab");
         satir("add numbers", "KV_ADD(1, 2.5)", "3.5");

@@ -1,6 +1,7 @@
 #include "catalog/ui/KatalogModulu.h"
 
 #include "catalog/AramaKolonlari.h"
+#include "catalog/ui/AramaUrunListesi.h"
 #include "catalog/ui/AramaSayfasi.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
@@ -12,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -89,6 +91,7 @@ void TKatalogModulu::kur(IKabuk& kabuk)
         if (IGridAktarimServisi* a = o.servisler().aktarim)
             a->excelAktar(*grid->model(), QStringLiteral("Arama"), gorunurKolonlar(grid));
     };
+    iliskiKomutlari();
     // F3 and F12 work from every page.
     for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackIskonto()})
         kabuk.kisayolEkle(a);
@@ -150,6 +153,96 @@ void TKatalogModulu::urunGoster(const QString& stokKodu)
         if (auto* bul = m_sayfa->findChild<QWidget*>(QStringLiteral("btnBul")))
             QMetaObject::invokeMethod(bul, "click");
     }
+}
+
+void TKatalogModulu::filtreIleAra(const char* alan, const QString& deger)
+{
+    auto* e = m_sayfa->findChild<QLineEdit*>(QLatin1String(alan));
+    if (!e)
+        return;
+    m_sayfa->actTemizleExecute();
+    e->setText(deger);
+    m_sayfa->actBulExecute();
+    e->clear();
+}
+
+void TKatalogModulu::muadilAra(const QString& muadilKod) { filtreIleAra("edtMuadil", muadilKod); }
+
+void TKatalogModulu::tamamlayiciAra(const QString& kodListesi) { filtreIleAra("edtTamamlayici", kodListesi); }
+
+void TKatalogModulu::iliskiKomutlari()
+{
+    TOturum& o = m_kabuk->oturum();
+    TAramaSayfasi* s = m_sayfa;
+    s->ResimleriGoster = [s, &o](const QString& kod, const QString& ad) {
+        if (IUrunIliskiServisi* i = o.servisler().urunIliski) {
+            TAramaUrunListesi liste(s->grid(), s->model());
+            i->resimleriGoster(kod, ad, &liste);
+        }
+    };
+    s->MuadilleriGoster = [&o](const QString& kod, bool durum, bool bakiye) {
+        if (IUrunIliskiServisi* i = o.servisler().urunIliski)
+            i->muadilSiparis(kod, durum, bakiye);
+    };
+    s->TamamlayicilariGoster = [&o](const QString& kod) {
+        if (IUrunIliskiServisi* i = o.servisler().urunIliski)
+            i->tamamlayiciUrunler(kod);
+    };
+    auto odak = [s]() -> int {
+        const QModelIndex i = s->grid()->currentIndex();
+        return s->sonucAcik() && i.isValid() ? i.row() : -1;
+    };
+    auto deger = [s](int satir, const char* alan) { return s->model()->deger(satir, QLatin1String(alan)); };
+
+    // Ctrl+R (ackResim): the focused product's pictures, on the search page only.
+    auto* ackResim = new QAction(tr("Resim Göster"), s);
+    ackResim->setObjectName(QStringLiteral("ackResim"));
+    ackResim->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    connect(ackResim, &QAction::triggered, this, [s, odak, deger] {
+        const int r = odak();
+        if (r < 0 || !s->SayfaEtkinMi || !s->SayfaEtkinMi() || deger(r, "IMG").toString() != QLatin1String("1"))
+            return;
+        s->ResimleriGoster(s->model()->stokKodu(r), deger(r, "stok_adi").toString());
+    });
+    m_kabuk->kisayolEkle(ackResim);
+
+    // "Muadillerini Göster" (Ctrl+D): a search over the focused product's equivalents group when
+    // some member is in stock.
+    auto muadiller = [this, odak, deger] {
+        const int r = odak();
+        if (r >= 0 && deger(r, "muadil").toInt() == 1)
+            muadilAra(deger(r, "muadil_kod").toString());
+    };
+    auto* ackMuadil = new QAction(tr("Muadil Stoklar"), s);
+    ackMuadil->setObjectName(QStringLiteral("ackMuadilleriGoster"));
+    ackMuadil->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    connect(ackMuadil, &QAction::triggered, this, muadiller);
+    m_kabuk->kisayolEkle(ackMuadil);
+
+    QMenu* menu = s->popupMenu();
+    QAction* muadilMenu = menu->addAction(tr("Muadillerini Göster"));
+    muadilMenu->setObjectName(QStringLiteral("MuadilleriniGster1"));
+    muadilMenu->setVisible(false);
+    connect(muadilMenu, &QAction::triggered, this, muadiller);
+    QAction* tamamlayici = menu->addAction(tr("Tamamlayıcı Ürünleri Göster"));
+    tamamlayici->setObjectName(QStringLiteral("amamlaycrnleriGster1"));
+    tamamlayici->setVisible(false);
+    connect(tamamlayici, &QAction::triggered, this, [s, odak, deger] {
+        const int r = odak();
+        if (r >= 0 && deger(r, "tamamlayici").toInt() == 1 && s->TamamlayicilariGoster)
+            s->TamamlayicilariGoster(s->model()->stokKodu(r));
+    });
+    QAction* hareket = menu->addAction(tr("Cari Bazda Stok Hareket"));
+    hareket->setObjectName(QStringLiteral("mnItemArama_StokHareket"));
+    connect(hareket, &QAction::triggered, this, [s, &o, odak, deger] {
+        const int r = odak();
+        if (r < 0)
+            return;
+        if (IUrunIliskiServisi* i = o.servisler().urunIliski)
+            i->stokHareketleri(s->model()->stokKodu(r), deger(r, "stok_adi").toString());
+    });
+    // Shown to representatives only.
+    connect(menu, &QMenu::aboutToShow, this, [hareket, &o] { hareket->setVisible(o.user().plasiyerMi()); });
 }
 
 } // namespace kv

@@ -21,8 +21,14 @@ public:
 
     // IUrunServisi
     void urunGoster(const QString& stokKodu) override;
+    void muadilAra(const QString& muadilKod) override;
+    void tamamlayiciAra(const QString& kodListesi) override;
 
 private:
+    // The grid's doors to equivalents, complements, pictures and stock movements.
+    void iliskiKomutlari();
+    void filtreIleAra(const char* alan, const QString& deger);
+
     IKabuk* m_kabuk = nullptr;
     TAramaSayfasi* m_sayfa = nullptr;
 };

@@ -338,10 +338,15 @@ void parcaNoFn(sqlite3_context* ctx, int, sqlite3_value** argv)
     metinVer(ctx, out);
 }
 
-// Items of "'A1','B 2'" read as data: quoted items with '' escapes, bare items trimmed.
-QStringList listeOgeleri(const QString& liste)
+// Items of "'A1','B 2'" read as data: quoted items with '' escapes, bare items trimmed. The
+// search's complementary filter comes wrapped as " ('A1','B 2')": one pair of surrounding
+// parentheses is not part of the items.
+QStringList listeOgeleri(const QString& ham)
 {
     QStringList out;
+    QString liste = ham.trimmed();
+    if (liste.startsWith(QLatin1Char('(')) && liste.endsWith(QLatin1Char(')')))
+        liste = liste.mid(1, liste.size() - 2);
     const qsizetype n = liste.size();
     qsizetype i = 0;
     while (i < n) {

@@ -1,5 +1,7 @@
 #include "products/ui/UrunModulu.h"
 
+#include "products/ui/UrunIliskiServisi.h"
+
 #include <QStyle>
 #include <QWidget>
 
@@ -38,6 +40,9 @@ void TUrunModulu::kur(IKabuk& kabuk)
     takip.aralik = 3600000;
     takip.acilistaBasla = true;
     kabuk.zamanlayiciEkle(takip);
+
+    // Equivalents, complements, pictures and stock movements.
+    (new TUrunIliskiServisi(kabuk, this))->kur();
 }
 
 } // namespace kv
