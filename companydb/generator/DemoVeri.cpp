@@ -6,6 +6,7 @@
 #include "DemoSiparis.h"
 #include "DemoHesap.h"
 #include "DemoSozluk.h"
+#include "DemoUrunListe.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
 #include "TurkceMetin.h"
@@ -121,6 +122,7 @@ public:
         mesajDemosu(m_h, m_bugun);
         siparisTakibi(m_h);
         hesapVerisi(m_h, m_bugun);
+        urunListeleri(m_h, m_bugun);
     }
 
 private:

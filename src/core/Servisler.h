@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QList>
+#include <QPair>
 #include <QString>
 #include <QUrl>
 #include <functional>
@@ -94,6 +95,24 @@ public:
     virtual void siparisOdemesiAc(const QUrl& adres, int odemeNo) = 0;
 };
 
+class ITakipListesiServisi
+{
+public:
+    virtual ~ITakipListesiServisi() = default;
+    // "Takip Listesine Ekle": the customer's watch list gets the product with the quantity the
+    // user enters.
+    virtual void takipListesineEkle(const QString& stokKodu, const QString& stokAdi) = 0;
+};
+
+class IResimServisi
+{
+public:
+    virtual ~IResimServisi() = default;
+    // The picture window of the product at `satir` of a list of (code, name) pairs; "Geri" and
+    // "İleri" step through the list. Returns the row shown last, for the caller to follow.
+    virtual int resimleriGoster(const QList<QPair<QString, QString>>& liste, int satir) = 0;
+};
+
 struct TServisler
 {
     IMusteriServisi* musteri = nullptr;
@@ -104,6 +123,8 @@ struct TServisler
     ISiparisServisi* siparis = nullptr;
     IHesapServisi* hesap = nullptr;
     IOdemeServisi* odeme = nullptr;
+    ITakipListesiServisi* takip = nullptr;
+    IResimServisi* resim = nullptr;
 };
 
 } // namespace kv

@@ -12,6 +12,7 @@
 #include "messages/MesajSql.h"
 #include "orders/SiparisSql.h"
 #include "account/HesapSql.h"
+#include "products/ListeSql.h"
 
 #include <QtTest>
 
@@ -29,6 +30,7 @@ TSqlMetinleri tumMetinler()
     out += MesajSql::metinler();
     out += SiparisSql::metinler();
     out += HesapSql::metinler();
+    out += ListeSql::metinler();
     return out;
 }
 } // namespace
