@@ -62,6 +62,11 @@ TfrmRobot::TfrmRobot(TSirketBaglanti& db, QWidget* parent) : TBaseForm(parent), 
     listeyiOku();
     m_kayit->ac(ListeSql::robotKelimeBenzer(), {{QStringLiteral("d_kelime"), QStringLiteral("")}});
     m_kayit->ekle();
+}
+
+void TfrmRobot::showEvent(QShowEvent* olay)
+{
+    TBaseForm::showEvent(olay);
     m_edtDogru->setFocus();
 }
 

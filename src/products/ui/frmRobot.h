@@ -22,6 +22,7 @@ public:
     TListeSayfasi* liste() const { return m_liste; }
 
 protected:
+    void showEvent(QShowEvent* olay) override;
     void eklendi() override;
     void kaydedildi() override;
     void silindi() override;

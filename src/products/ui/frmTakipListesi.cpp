@@ -57,6 +57,11 @@ TfrmTakipListesi::TfrmTakipListesi(TTakipListesi& takip, QList<TTakipGelen> gele
     doldur();
     if (m_grid->rowCount() > 0)
         m_grid->setCurrentCell(0, kOnay);
+}
+
+void TfrmTakipListesi::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
     m_grid->setFocus();
 }
 

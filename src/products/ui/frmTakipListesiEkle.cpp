@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -47,7 +48,12 @@ TfrmTakipListesiEkle::TfrmTakipListesiEkle(const QString& stokKodu, const QStrin
     d->addLayout(butonlar);
     connect(ekle, &QPushButton::clicked, this, &TfrmTakipListesiEkle::takibeEkle);
     connect(iptal, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void TfrmTakipListesiEkle::showEvent(QShowEvent* olay)
+{
+    QDialog::showEvent(olay);
+    // The quantity selected: the typed one replaces it.
     m_edtMiktar->setFocus();
     m_edtMiktar->selectAll();
 }

@@ -15,6 +15,9 @@ public:
     TfrmTakipListesiEkle(const QString& stokKodu, const QString& stokAdi, QWidget* parent = nullptr);
     double miktar() const { return m_miktar; }
 
+protected:
+    void showEvent(QShowEvent* olay) override;
+
 private:
     void takibeEkle();
 
