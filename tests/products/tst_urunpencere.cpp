@@ -353,6 +353,20 @@ private slots:
             QTest::keyClick(dogru, Qt::Key_Return);
             QCOMPARE(yanlis->text(), QStringLiteral("BALATE BLATA"));
             QCOMPARE(durum(), QStringLiteral("1100"));
+            // Typing edits it; "Vazgeç" drops the change and shows the stored word again.
+            yaz(yanlis, QStringLiteral(" x"));
+            QCOMPARE(durum(), QStringLiteral("0011"));
+            bul<QPushButton>(d, "btnVAZGEC")->click();
+            QCOMPARE(dogru->text(), QStringLiteral("BALATA"));
+            QCOMPARE(yanlis->text(), QStringLiteral("BALATE BLATA"));
+            QCOMPARE(durum(), QStringLiteral("1100"));
+            // "Kayıt Sil" deletes it without asking; with no record left it does nothing.
+            bul<QPushButton>(d, "btnSIL")->click();
+            QVERIFY(dogru->text().isEmpty());
+            QVERIFY(t.db().sorgu(QStringLiteral("select 1 as x from tb_robot where d_kelime='BALATA'")).isEmpty());
+            const int kalan = t.db().sorgu(QStringLiteral("select count(*) as n from tb_robot")).integer(QStringLiteral("n"));
+            bul<QPushButton>(d, "btnSIL")->click();
+            QCOMPARE(t.db().sorgu(QStringLiteral("select count(*) as n from tb_robot")).integer(QStringLiteral("n")), kalan);
             QTest::keyClick(d, Qt::Key_Escape);
         });
         bul<QPushButton>(destek.w.get(), "btnRobot")->click();
