@@ -122,6 +122,18 @@ void yaz(QWidget* w, const QString& metin)
     }
 }
 
+// The picture window as a recording: the user "steps" to row `son` of the list.
+struct TKayitliResim : IResimServisi
+{
+    QList<QPair<QList<QPair<QString, QString>>, int>> cagrilar;
+    int son = 0;
+    int resimleriGoster(const QList<QPair<QString, QString>>& liste, int satir) override
+    {
+        cagrilar << qMakePair(liste, satir);
+        return son;
+    }
+};
+
 int satirBul(TListeSayfasi* l, const QString& kod)
 {
     for (int r = 0; r < l->model()->rowCount(); ++r)
@@ -278,8 +290,48 @@ private slots:
         QVERIFY(acildi);
         QCOMPARE(sepetMiktari(t.db(), QStringLiteral("DRM.100002")), 2.0);
 
-        // Price changes offer the export; the top sellers load when shown.
+        // Price changes offer the export. A double click on the picture column opens the pictures
+        // of a product that has some (the list goes along), does nothing for one without; on any
+        // other column it opens the add-to-basket flow.
         QVERIFY(bayi.w->findChild<QAction*>(QStringLiteral("grdFiyatDegisenExcelAktar")));
+        TKayitliResim resim;
+        bayi.oturum->servisler().resim = &resim;
+        pcStok->setCurrentWidget(bul<QWidget>(bayi.w.get(), "tsFiyatDegisen"));
+        bul<QPushButton>(bayi.w.get(), "btnDegisenGetir")->click();
+        TListeSayfasi* fiyat = bayi.liste("grdFiyatDegisen");
+        const int brf = satirBul(fiyat, QStringLiteral("BRF.100001"));
+        QVERIFY(brf >= 0);
+        int resimsiz = -1;
+        for (int r = 0; r < fiyat->model()->rowCount() && resimsiz < 0; ++r)
+            if (fiyat->model()->metin(r, QStringLiteral("IMG")) != QLatin1String("1"))
+                resimsiz = r;
+        QVERIFY(resimsiz >= 0);
+        const auto ciftTikla = [fiyat](int satir, int kolon) {
+            QTableView* g = fiyat->grid();
+            g->scrollTo(g->model()->index(satir, kolon));
+            const QPoint p = g->visualRect(g->model()->index(satir, kolon)).center();
+            QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, p);
+            QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, p);
+        };
+        ciftTikla(resimsiz, 0);
+        QVERIFY(resim.cagrilar.isEmpty());
+        resim.son = brf == 0 ? 1 : 0; // the user stepped to another product
+        ciftTikla(brf, 0);
+        QCOMPARE(resim.cagrilar.size(), 1);
+        QCOMPARE(resim.cagrilar.at(0).second, brf);
+        QCOMPARE(resim.cagrilar.at(0).first.at(brf).first, QStringLiteral("BRF.100001"));
+        QCOMPARE(resim.cagrilar.at(0).first.size(), fiyat->model()->rowCount());
+        QCOMPARE(fiyat->cariSatir(), resim.son); // the list follows the last product shown
+        bayi.oturum->servisler().resim = nullptr;
+        bool ekleme = false;
+        modalda("frmSiparisEkle", [&](QWidget* d) {
+            ekleme = true;
+            bul<QPushButton>(d, "btnIptal")->click();
+        });
+        ciftTikla(resimsiz, 2);
+        QVERIFY(ekleme);
+
+        // The top sellers load when shown.
         pcStok->setCurrentWidget(bul<QWidget>(bayi.w.get(), "tsEnCokSatan"));
         QVERIFY(bayi.liste("grdEnCokSatan")->model()->rowCount() > 0);
 
