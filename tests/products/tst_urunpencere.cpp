@@ -209,6 +209,10 @@ private slots:
         QStringList gelenler;
         modalda("TfrmTakipListesi", [&](QWidget* d) {
             auto* g = bul<QTableWidget>(d, "grdTakipGelenler");
+            // Nothing approved yet: a notice, and the dialog stays.
+            bul<QPushButton>(d, "btnSepeteEkle")->click();
+            QCOMPARE(n.lastText(), QStringLiteral("Sepete ekleme istediğiniz satırları Onaylamalısınız..."));
+            QVERIFY(d->isVisible());
             for (int r = 0; r < g->rowCount(); ++r) {
                 gelenler << g->item(r, 0)->text();
                 if (g->item(r, 0)->text() != QLatin1String("FRR.100011")) {
