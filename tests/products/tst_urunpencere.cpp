@@ -233,9 +233,14 @@ private slots:
         QCOMPARE(takip->model()->rowCount(), 3);
         QVERIFY(tmr->isActive());
 
-        // "Satır Sil" asks first, then removes the focused row.
+        // "Satır Sil" (Del on the list) asks first, then removes the focused row.
+        QVERIFY(bul<QAction>(bayi.w.get(), "mnTakipSatirSil"));
         takip->setCariSatir(satirBul(takip, QStringLiteral("GCD.100010")));
-        bul<QAction>(bayi.w.get(), "mnTakipSatirSil")->trigger();
+        bayi.w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(bayi.w.get()));
+        takip->grid()->setFocus();
+        QTest::keyClick(takip->grid(), Qt::Key_Delete);
+        QVERIFY(!n.questions.isEmpty());
         QCOMPARE(n.questions.last(), QStringLiteral("Satır silinecek eminmisiniz..."));
         QCOMPARE(takipKodlari(t.db()), (QStringList{"CLK.100003", "FRR.100011"}));
         QCOMPARE(takip->model()->rowCount(), 2);

@@ -11,10 +11,10 @@
 
 #include <QAction>
 #include <QEvent>
-#include <QMenu>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QStyle>
 #include <QTableView>
 #include <QVBoxLayout>
