@@ -363,6 +363,22 @@ private slots:
         QVERIFY(n.lastText().startsWith(QStringLiteral("Katalog adresi geçersiz")));
     }
 
+    // With "KatalogTarayicida" the system browser opens the catalogue, never the program.
+    void katalogSistemTarayicisinda()
+    {
+        TScriptedNotices n;
+        TTestVeritabani t(50);
+        TKatalogSayfasi k(t.db(), true);
+        QList<QUrl> ic, dis;
+        k.icYukle = [&](const QUrl& u) { ic << u; };
+        k.disAc = [&](const QUrl& u) { dis << u; };
+        k.yukle();
+        k.liste()->setCariSatir(1);
+        QVERIFY(k.katalogAc());
+        QCOMPARE(dis, (QList<QUrl>{QUrl(QStringLiteral("https://katalog.kervan.example/fren"))}));
+        QVERIFY(ic.isEmpty());
+    }
+
     void destekRobotKelimesiVeListeler()
     {
         TScriptedNotices n;
