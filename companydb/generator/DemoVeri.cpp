@@ -8,6 +8,7 @@
 #include "DemoHesap.h"
 #include "DemoSozluk.h"
 #include "DemoUrunIliski.h"
+#include "DemoUrunListe.h"
 #include "HamSqlite.h"
 #include "Rastgele.h"
 #include "TurkceMetin.h"
@@ -125,6 +126,7 @@ public:
         hesapVerisi(m_h, m_bugun);
         hizliSiparisDemosu(m_h);
         urunIliskiVerisi(m_h, m_bugun);
+        urunListeleri(m_h, m_bugun);
     }
 
 private:

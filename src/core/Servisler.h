@@ -162,6 +162,15 @@ public:
     virtual void siparisOdemesiAc(const QUrl& adres, int odemeNo) = 0;
 };
 
+class ITakipListesiServisi
+{
+public:
+    virtual ~ITakipListesiServisi() = default;
+    // "Takip Listesine Ekle": the customer's watch list gets the product with the quantity the
+    // user enters.
+    virtual void takipListesineEkle(const QString& stokKodu, const QString& stokAdi) = 0;
+};
+
 class IResimServisi
 {
 public:
@@ -182,6 +191,7 @@ struct TServisler
     IHesapServisi* hesap = nullptr;
     IOdemeServisi* odeme = nullptr;
     IUrunIliskiServisi* urunIliski = nullptr;
+    ITakipListesiServisi* takip = nullptr;
     IResimServisi* resim = nullptr;
 };
 

@@ -6,6 +6,7 @@
 #include "messages/MesajSql.h"
 #include "orders/SiparisSql.h"
 #include "products/IliskiSql.h"
+#include "products/ListeSql.h"
 #include "quickorder/HizliSiparisSql.h"
 #include "shell/FrameSql.h"
 #include "signin/Rehber.h"
@@ -26,6 +27,7 @@ TSqlMetinleri tumSqlMetinleri()
     out += HesapSql::metinler();
     out += HizliSiparisSql::metinler();
     out += IliskiSql::metinler();
+    out += ListeSql::metinler();
     return out;
 }
 

@@ -95,6 +95,13 @@ QVariant TListeModel::ham(int satir, int kolon) const
     return m_sonuc.rowValues(m_sira.at(satir)).at(k);
 }
 
+void TListeModel::setIsaret(int kolon, std::function<QVariant(const QVariant&)> isaret)
+{
+    m_isaretler.insert(kolon, std::move(isaret));
+    if (rowCount() > 0)
+        emit dataChanged(index(0, kolon), index(rowCount() - 1, kolon));
+}
+
 int TListeModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_sira.size()); }
 
 int TListeModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : int(m_kolonlar.size()); }
@@ -104,6 +111,15 @@ QVariant TListeModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     const TListeKolonu& k = m_kolonlar.at(index.column());
+    const auto isaret = m_isaretler.constFind(index.column());
+    if (isaret != m_isaretler.cend()) {
+        if (role == Qt::DecorationRole)
+            return (*isaret)(ham(index.row(), index.column()));
+        if (role == Qt::DisplayRole)
+            return {};
+        if (role == Qt::ToolTipRole)
+            return bicimle(ham(index.row(), index.column()), k.bicim, k.ondalik);
+    }
     switch (role) {
     case Qt::DisplayRole:
         return bicimle(ham(index.row(), index.column()), k.bicim, k.ondalik);

@@ -5,6 +5,7 @@
 #include <QAbstractTableModel>
 #include <QList>
 #include <QStringList>
+#include <functional>
 
 namespace kv {
 
@@ -49,6 +50,10 @@ public:
 
     static QString bicimle(const QVariant& v, TBicim bicim, int ondalik);
 
+    // Shows a column as a mark (a stock-state or picture icon) made from its raw value; the
+    // value stays the hint and is what sorting and export use.
+    void setIsaret(int kolon, std::function<QVariant(const QVariant& ham)> isaret);
+
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
@@ -62,6 +67,7 @@ private:
     TSonuc m_sonuc;
     QVector<int> m_sonucKolonu; // descriptor -> result column, -1 when missing
     QVector<int> m_sira;        // shown row -> result row
+    QHash<int, std::function<QVariant(const QVariant&)>> m_isaretler;
 };
 
 } // namespace kv

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QImage>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -77,6 +78,23 @@ private slots:
         s.grid()->sortByColumn(2, Qt::DescendingOrder);
         QCOMPARE(m.metin(0, QStringLiteral("KOD")), QStringLiteral("A1"));
         QCOMPARE(m.toplam(QStringLiteral("TUTAR")), 1250.755 - 0.5 + 3.0);
+    }
+
+    // A column shown as a mark keeps its value for the hint, sorting and export.
+    void markColumnKeepsItsValue()
+    {
+        TListeSayfasi s(QStringLiteral("grdOrnek"), ornekKolonlar());
+        s.yukle(ornekSonuc());
+        TListeModel& m = *s.model();
+        QImage isaret(4, 4, QImage::Format_ARGB32);
+        isaret.fill(Qt::red);
+        m.setIsaret(0, [isaret](const QVariant& v) { return v.toString() == QLatin1String("A2") ? QVariant(isaret) : QVariant(); });
+        QCOMPARE(m.data(m.index(1, 0), Qt::DecorationRole).value<QImage>(), isaret);
+        QVERIFY(!m.data(m.index(0, 0), Qt::DecorationRole).isValid());
+        QVERIFY(m.data(m.index(1, 0), Qt::DisplayRole).toString().isEmpty());
+        QCOMPARE(m.data(m.index(1, 0), Qt::ToolTipRole).toString(), QStringLiteral("A2"));
+        QCOMPARE(m.data(m.index(1, 0), Qt::EditRole).toString(), QStringLiteral("A2"));
+        QCOMPARE(m.data(m.index(1, 1), Qt::DisplayRole).toString(), QStringLiteral("=1+1")); // other columns as before
     }
 
     void keyboardActsOnTheRowAndTabLeaves()

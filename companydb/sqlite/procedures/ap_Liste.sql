@@ -2,7 +2,9 @@
 -- Catalogue search: one row per product with the customer's discount chain. Every filter narrows
 -- the result. The quick text matches product code, name, original code, brands (every word as a
 -- word prefix) and part numbers written any way (blanks, '-', '.', '/' and case ignored, substring),
--- and brings the equivalents of a specific part number along. TAMAMLAYICI is "E" (sell-out
+-- and brings the equivalents of a specific part number along. A word of the quick text that
+-- tb_robot lists among the wrong spellings (separated by blanks, commas or semicolons) is
+-- searched as its correct word. TAMAMLAYICI is "E" (sell-out
 -- products) or a list of quoted product codes read as data. At most 500 rows: more than a grid
 -- can show; a longer list only costs the user time.
 CREATE TEMP TABLE IF NOT EXISTS kv_arama_p (
@@ -41,7 +43,14 @@ WITH RECURSIVE k (kelime, kalan) AS (
     SELECT substr(kalan, 1, instr(kalan, ' ') - 1), substr(kalan, instr(kalan, ' ') + 1) FROM k WHERE kalan <> ''
 )
 SELECT ifnull(:METIN, ''), KV_PARCANO(ifnull(:METIN, '')),
-       (SELECT group_concat('"' || replace(kelime, '"', '""') || '"*', ' AND ') FROM k
+       (SELECT group_concat('"' || replace(kelime, '"', '""') || '"*', ' AND ')
+        FROM (SELECT IFNULL((SELECT TR_FOLD(r.d_kelime) FROM tb_robot r
+                             WHERE r.d_kelime <> ''
+                               AND instr(' ' || TR_FOLD(replace(replace(replace(replace(r.y_kelime, ',', ' '), ';', ' '),
+                                                                        char(10), ' '), char(13), ' ')) || ' ',
+                                         ' ' || k.kelime || ' ') > 0
+                             ORDER BY r.inckeyno LIMIT 1), k.kelime) AS kelime
+              FROM k)
         WHERE kelime GLOB '*[0-9A-Z]*'),
        ifnull(:MARKA, ''), ifnull(:ARACMARKA, ''), ifnull(:ARACMODEL, ''), ifnull(:MUADIL, ''),
        ifnull(:TAMAMLAYICI, ''), ifnull(:STOKDURUM, ''),

@@ -6,13 +6,13 @@
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
+#include "widgets/WebGorunumu.h"
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <QWebEngineView>
 
 namespace kv {
 
@@ -35,14 +35,13 @@ TSanalPosSayfasi::TSanalPosSayfasi(TSirketBaglanti& db, TOturum& oturum, QWidget
     connect(m_yenile, &QPushButton::clicked, this, &TSanalPosSayfasi::yenile);
 
     icYukle = [this](const QUrl& adres) {
-        auto* v = qobject_cast<QWebEngineView*>(m_gorunum);
+        auto* v = qobject_cast<TWebGorunumu*>(m_gorunum);
         if (!v) {
-            v = new QWebEngineView(this);
-            v->setObjectName(QStringLiteral("wbSanalPos"));
+            v = new TWebGorunumu(QStringLiteral("wbSanalPos"), this);
             m_gorunum = v;
             m_duzen->addWidget(v, 1);
         }
-        v->load(adres);
+        v->yukle(adres);
     };
     disAc = [](const QUrl& adres) { QDesktopServices::openUrl(adres); };
 }

@@ -2,6 +2,7 @@
 
 #include "catalog/AramaKolonlari.h"
 #include "catalog/ui/AramaUrunListesi.h"
+#include "catalog/AramaModel.h"
 #include "catalog/ui/AramaSayfasi.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
@@ -9,6 +10,7 @@
 #include "widgets/OlayIzleyici.h"
 #include "widgets/ExcelAktarim.h"
 
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -92,6 +94,17 @@ void TKatalogModulu::kur(IKabuk& kabuk)
             a->excelAktar(*grid->model(), QStringLiteral("Arama"), gorunurKolonlar(grid));
     };
     iliskiKomutlari();
+    // "Takip Listesine Ekle": the focused product into the customer's watch list.
+    QAction* takip = m_sayfa->popupMenu()->addAction(tr("Takip Listesine Ekle"));
+    takip->setObjectName(QStringLiteral("akipListesineEkle1"));
+    connect(takip, &QAction::triggered, this, [this, &o] {
+        const QModelIndex i = m_sayfa->grid()->currentIndex();
+        ITakipListesiServisi* s = o.servisler().takip;
+        if (!s || !m_sayfa->sonucAcik() || !i.isValid())
+            return;
+        s->takipListesineEkle(m_sayfa->model()->deger(i.row(), QStringLiteral("stok_kodu")).toString(),
+                              m_sayfa->model()->deger(i.row(), QStringLiteral("stok_adi")).toString());
+    });
     // F3 and F12 work from every page.
     for (QAction* a : {m_sayfa->actTemizle(), m_sayfa->ackIskonto()})
         kabuk.kisayolEkle(a);

@@ -1,0 +1,6 @@
+-- params: KOSULKODU, KOSULRAPORKODU, DAY
+-- Products whose price changed within the last DAY days, latest change first.
+SELECT s.img AS IMG, s.stok_kodu, s.stok_adi, s.stok_durum, s.marka, s.arac_marka, s.liste_fiat AS LISTE_FIAT
+FROM tb_stoksabit s
+WHERE s.fiyat_degisim_tarihi >= date('now', 'localtime', '-' || CAST(IFNULL(:DAY, 0) AS INTEGER) || ' days')
+ORDER BY s.fiyat_degisim_tarihi DESC, s.stok_kodu

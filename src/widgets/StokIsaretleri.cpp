@@ -1,0 +1,46 @@
+#include "widgets/StokIsaretleri.h"
+
+#include <QColor>
+#include <QPainter>
+
+namespace kv {
+
+namespace {
+QImage isaret(const QColor& renk)
+{
+    QImage img(12, 12, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(renk.darker(140));
+    p.setBrush(renk);
+    p.drawEllipse(1, 1, 10, 10);
+    return img;
+}
+} // namespace
+
+const QImage& stokDurumIsareti(const QString& kod)
+{
+    static const QImage var = isaret(QColor(0x2E, 0xA0, 0x43)), kritik = isaret(QColor(0xF0, 0xB4, 0x29)),
+                        yolda = isaret(QColor(0x2F, 0x80, 0xED)), siparis = isaret(QColor(0x9B, 0x59, 0xB6)),
+                        yok = isaret(QColor(0xD0, 0x3A, 0x30)), bos;
+    if (kod == QLatin1String("1VAR"))
+        return var;
+    if (kod == QLatin1String("2KRT"))
+        return kritik;
+    if (kod == QLatin1String("3YOL"))
+        return yolda;
+    if (kod == QLatin1String("4SU"))
+        return siparis;
+    if (kod == QLatin1String("5YOK"))
+        return yok;
+    return bos;
+}
+
+const QImage& resimVarIsareti()
+{
+    static const QImage img = isaret(QColor(0x2F, 0x80, 0xED));
+    return img;
+}
+
+} // namespace kv
