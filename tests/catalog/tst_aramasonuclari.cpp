@@ -54,7 +54,7 @@ const TDurum kDurumlar[] = {
     {"ad 313 CDI", "313 CDI"},
     {"ad H7", "H7"},
     {"ad tedarikci marka kelimesi", "ATLAS"},
-    {"ad tırnak", "W\"75"},
+    {"ad tırnak", "\"DEBRİYAJ\" \"SETİ"},
     {"ad tek boşluk", " "},
     // part numbers with separators
     {"parca W 75/3", "W 75/3"},
@@ -252,7 +252,9 @@ private slots:
                 continue;
             }
             QVERIFY2(beklenen.contains(ad), qPrintable(ad));
-            QCOMPARE(o.kodlar, beklenen.value(ad).kodlar);
+            QVERIFY2(o.kodlar == beklenen.value(ad).kodlar,
+                     qPrintable(ad + QStringLiteral(": ") + o.kodlar.join(QLatin1Char(',')).left(300) +
+                                QStringLiteral(" instead of ") + beklenen.value(ad).kodlar.join(QLatin1Char(',')).left(300)));
             QVERIFY2(o.ozet == beklenen.value(ad).ozet, qPrintable(ad + QStringLiteral(": values differ")));
         }
         // Most cases find something: an empty table would prove nothing.
@@ -262,6 +264,45 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
             f.write(cikti);
         }
+    }
+    // A name search with a vehicle brand follows the vehicle links as they change.
+    void aracBaglariIzlenir()
+    {
+        auto bulur = [&](const char* aracMarka) {
+            TDurum d{"bag", "KVTEST"};
+            d.aracMarka = aracMarka;
+            const TSonuc r = ara(d);
+            QStringList kodlar;
+            for (int i = 0; i < r.rowCount(); ++i)
+                kodlar << r.text(i, QStringLiteral("stok_kodu"));
+            kodlar.sort();
+            return kodlar;
+        };
+        auto arac = [&](const char* marka) {
+            return QStringLiteral("(SELECT min(ID) FROM TB_ARACLISTE WHERE MARKA = '%1')").arg(QString::fromUtf8(marka));
+        };
+        QCOMPARE(bulur("TOFAŞ"), QStringList{});
+        m_db->calistir(QStringLiteral("INSERT INTO tb_stokarac (arac_id, stok_kodu) VALUES (%1, 'KVT-0001')").arg(arac("TOFAŞ")));
+        QCOMPARE(bulur("TOFAŞ"), QStringList{"KVT-0001"});
+        m_db->calistir(QStringLiteral("UPDATE tb_stokarac SET arac_id = %1 WHERE stok_kodu = 'KVT-0001'").arg(arac("RENAULT")));
+        QCOMPARE(bulur("TOFAŞ"), QStringList{});
+        QCOMPARE(bulur("RENAULT"), QStringList{"KVT-0001"});
+        // A second model of the same brand, then the first link gone: the brand stays.
+        m_db->calistir(QStringLiteral("INSERT INTO tb_stokarac (arac_id, stok_kodu) SELECT max(ID), 'KVT-0001' FROM TB_ARACLISTE "
+                                      "WHERE MARKA = 'RENAULT'"));
+        m_db->calistir(QStringLiteral("DELETE FROM tb_stokarac WHERE stok_kodu = 'KVT-0001' AND arac_id = %1").arg(arac("RENAULT")));
+        QCOMPARE(bulur("RENAULT"), QStringList{"KVT-0001"});
+        m_db->calistir(QStringLiteral("DELETE FROM tb_stokarac WHERE stok_kodu = 'KVT-0001'"));
+        QCOMPARE(bulur("RENAULT"), QStringList{});
+        // The product's own vehicle brand, and a renamed product keeps its links.
+        m_db->calistir(QStringLiteral("UPDATE tb_stoksabit SET arac_marka = 'TOFAŞ' WHERE stok_kodu = 'KVT-0002'"));
+        QCOMPARE(bulur("TOFAŞ"), QStringList{"KVT-0002"});
+        m_db->calistir(QStringLiteral("UPDATE tb_stoksabit SET stok_adi = 'FREN BALATASI ARKA KVTEST' WHERE stok_kodu = 'KVT-0003'"));
+        QCOMPARE(bulur("KVARAC"), QStringList{"KVT-0003"});
+        m_db->calistir(QStringLiteral("DELETE FROM tb_stoksabit WHERE stok_kodu = 'KVT-0002'"));
+        QCOMPARE(bulur("TOFAŞ"), QStringList{});
+        // The index answers for exactly what it was given: no damaged entry after all that.
+        m_db->calistir(QStringLiteral("INSERT INTO kv_stokad (kv_stokad) VALUES ('integrity-check')"));
     }
 };
 
