@@ -46,7 +46,9 @@ double sure(const std::function<void()>& fn)
 
 // The candidates the procedure's drivers find, straight from the indexes: the part-number
 // look-up (three characters or more) and the name look-up, each with the vehicle filter the
-// procedure applies to them, or the vehicle links when there is no text.
+// procedure applies to them, or the vehicle links when there is no text. The index drives
+// (CROSS JOIN): with the query text computed in the statement the planner would otherwise walk
+// the product table.
 void tabanSorgu(TSirketBaglanti& db, const TAramaKriteri& k)
 {
     const TParams p{{QStringLiteral("m"), k.metin}, {QStringLiteral("b"), k.aracMarka}, {QStringLiteral("o"), k.aracModel}};
@@ -60,14 +62,18 @@ void tabanSorgu(TSirketBaglanti& db, const TAramaKriteri& k)
                  p);
         return;
     }
-    db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokkod JOIN tb_stoksabit s ON s.rowid = kv_stokkod.rowid "
+    db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokkod CROSS JOIN tb_stoksabit s ON s.rowid = kv_stokkod.rowid "
                             "WHERE length(KV_PARCANO(:m)) >= 3 AND kv_stokkod MATCH '\"' || KV_PARCANO(:m) || '\"'") +
                  QString::fromLatin1(aracKosulu) + QStringLiteral(" LIMIT 500"),
              p);
-    db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokad JOIN tb_stoksabit s ON s.rowid = kv_stokad.rowid "
-                            "WHERE kv_stokad MATCH KV_AD_IFADESI(:m, :b)") +
+    const QString ifade =
+        db.sorgu(QStringLiteral("SELECT KV_AD_IFADESI(:m, :b) AS q"), p).text(QStringLiteral("q"));
+    if (ifade.isEmpty())
+        return;
+    db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokad CROSS JOIN tb_stoksabit s ON s.rowid = kv_stokad.rowid "
+                            "WHERE kv_stokad MATCH :q") +
                  QString::fromLatin1(aracKosulu) + QStringLiteral(" LIMIT 500"),
-             p);
+             {{QStringLiteral("q"), ifade}, {QStringLiteral("b"), k.aracMarka}});
 }
 
 } // namespace
