@@ -51,7 +51,11 @@ double sure(const std::function<void()>& fn)
 // the product table.
 void tabanSorgu(TSirketBaglanti& db, const TAramaKriteri& k)
 {
-    const TParams p{{QStringLiteral("m"), k.metin}, {QStringLiteral("b"), k.aracMarka}, {QStringLiteral("o"), k.aracModel}};
+    // Empty filters are bound as empty texts, as the terminal binds them: a NULL would make
+    // every vehicle condition unknown and the look-up walk all its matches.
+    const auto metin = [](const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; };
+    const TParams p{{QStringLiteral("m"), metin(k.metin)}, {QStringLiteral("b"), metin(k.aracMarka)},
+                    {QStringLiteral("o"), metin(k.aracModel)}};
     const char* aracKosulu =
         " AND (:b = '' OR EXISTS (SELECT 1 FROM tb_stokarac sa JOIN TB_ARACLISTE a ON a.ID = sa.arac_id"
         " WHERE sa.stok_kodu = s.stok_kodu AND a.MARKA = :b) OR s.arac_marka = :b)";
@@ -73,7 +77,7 @@ void tabanSorgu(TSirketBaglanti& db, const TAramaKriteri& k)
     db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokad CROSS JOIN tb_stoksabit s ON s.rowid = kv_stokad.rowid "
                             "WHERE kv_stokad MATCH :q") +
                  QString::fromLatin1(aracKosulu) + QStringLiteral(" LIMIT 500"),
-             {{QStringLiteral("q"), ifade}, {QStringLiteral("b"), k.aracMarka}});
+             {{QStringLiteral("q"), ifade}, {QStringLiteral("b"), metin(k.aracMarka)}});
 }
 
 } // namespace
