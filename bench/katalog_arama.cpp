@@ -1,15 +1,19 @@
-// Catalogue search speed on a large demo database: for typical quick texts, the bare indexed
-// look-up (floor), the search procedure alone, and the procedure with the grid model filled.
-// Usage: bench_katalog_arama [database file] [product count]
-// The file is created with the demo data when missing (500 000 products by default).
+// Catalogue search speed on a large demo database. For each kind of quick search: the bare
+// indexed look-up that finds the same candidates (no procedure, no prices, two columns), the
+// search procedure alone, and the procedure with the grid model filled; p50 and p95 of each,
+// and the ratio of the procedure's p95 to the bare query's. Then the grid sorting 100 000 rows
+// by a text column.
+// Usage: bench_katalog_arama [database file] [product count] [page cache MB] [mmap MB]
+// The file is created with the demo data when missing (500 000 products by default); make it
+// once with bench_demo_olustur and keep it outside the source tree.
 #include "core/ProgramUser.h"
+#include "catalog/AramaKolonlari.h"
 #include "catalog/AramaKriteri.h"
 #include "catalog/AramaModel.h"
 #include "catalog/CatalogSql.h"
 #include "db/SirketBaglanti.h"
 #include "db/SirketVeritabani.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -24,17 +28,11 @@ namespace {
 struct TOlcum
 {
     QVector<double> ms;
-    double medyan() const
+    double yuzdelik(int y) const
     {
         QVector<double> s = ms;
         std::sort(s.begin(), s.end());
-        return s.isEmpty() ? 0 : s.at(s.size() / 2);
-    }
-    double p95() const
-    {
-        QVector<double> s = ms;
-        std::sort(s.begin(), s.end());
-        return s.isEmpty() ? 0 : s.at(qMin(int(s.size()) - 1, int(s.size() * 95 / 100)));
+        return s.isEmpty() ? 0 : s.at(qMin(int(s.size()) - 1, int(s.size()) * y / 100));
     }
 };
 
@@ -44,6 +42,42 @@ double sure(const std::function<void()>& fn)
     t.start();
     fn();
     return double(t.nsecsElapsed()) / 1e6;
+}
+
+// The candidates the procedure's drivers find, straight from the indexes: the part-number
+// look-up (three characters or more) and the name look-up, each with the vehicle filter the
+// procedure applies to them, or the vehicle links when there is no text. The index drives
+// (CROSS JOIN): with the query text computed in the statement the planner would otherwise walk
+// the product table.
+void tabanSorgu(TSirketBaglanti& db, const TAramaKriteri& k)
+{
+    // Empty filters are bound as empty texts, as the terminal binds them: a NULL would make
+    // every vehicle condition unknown and the look-up walk all its matches.
+    const auto metin = [](const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; };
+    const TParams p{{QStringLiteral("m"), metin(k.metin)}, {QStringLiteral("b"), metin(k.aracMarka)},
+                    {QStringLiteral("o"), metin(k.aracModel)}};
+    const char* aracKosulu =
+        " AND (:b = '' OR EXISTS (SELECT 1 FROM tb_stokarac sa JOIN TB_ARACLISTE a ON a.ID = sa.arac_id"
+        " WHERE sa.stok_kodu = s.stok_kodu AND a.MARKA = :b) OR s.arac_marka = :b)";
+    if (k.metin.isEmpty()) {
+        db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID "
+                                "JOIN tb_stoksabit s ON s.stok_kodu = sa.stok_kodu WHERE a.MARKA = :b AND a.MODEL = :o "
+                                "LIMIT 500"),
+                 p);
+        return;
+    }
+    db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokkod CROSS JOIN tb_stoksabit s ON s.rowid = kv_stokkod.rowid "
+                            "WHERE length(KV_PARCANO(:m)) >= 3 AND kv_stokkod MATCH '\"' || KV_PARCANO(:m) || '\"'") +
+                 QString::fromLatin1(aracKosulu) + QStringLiteral(" LIMIT 500"),
+             p);
+    const QString ifade =
+        db.sorgu(QStringLiteral("SELECT KV_AD_IFADESI(:m, :b) AS q"), p).text(QStringLiteral("q"));
+    if (ifade.isEmpty())
+        return;
+    db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokad CROSS JOIN tb_stoksabit s ON s.rowid = kv_stokad.rowid "
+                            "WHERE kv_stokad MATCH :q") +
+                 QString::fromLatin1(aracKosulu) + QStringLiteral(" LIMIT 500"),
+             {{QStringLiteral("q"), ifade}, {QStringLiteral("b"), metin(k.aracMarka)}});
 }
 
 } // namespace
@@ -68,14 +102,20 @@ int main(int argc, char** argv)
     TBaglantiAyari b;
     b.motor = TMotor::Sqlite;
     b.dosya = dosya;
+    if (args.size() > 3)
+        b.sayfaOnbellegiMb = args.at(3).toInt();
+    if (args.size() > 4)
+        b.bellekEslemeMb = args.at(4).toInt();
     db.setAyar(b);
     db.ac();
-    out << "products: " << db.sorgu(QStringLiteral("SELECT count(*) AS n FROM tb_stoksabit")).integer("n") << Qt::endl;
+    out << "products: " << db.sorgu(QStringLiteral("SELECT count(*) AS n FROM tb_stoksabit")).integer("n")
+        << ", page cache " << b.sayfaOnbellegiMb << " MB, mmap " << b.bellekEslemeMb << " MB" << Qt::endl;
 
     TProgramUser user;
     user.CariKodu = db.sorgu(QStringLiteral("SELECT cari_kod FROM tb_carisabit ORDER BY cari_kod LIMIT 1")).text("cari_kod");
 
-    // Typical texts taken from the data itself, spread over the file.
+    // Typical texts taken from the data itself, spread over the file (the same ones as ever,
+    // so that figures of different versions compare).
     const int adet = 20;
     QList<QPair<QString, TAramaKriteri>> durumlar;
     const TSonuc ornek = db.sorgu(QStringLiteral(
@@ -106,22 +146,6 @@ int main(int argc, char** argv)
         durumlar.append({QStringLiteral("name word + vehicle brand"), ad});
     }
 
-    // The floor: the indexed look-up alone, no prices, no procedure.
-    auto taban = [&](const TAramaKriteri& k) {
-        if (!k.metin.isEmpty()) {
-            db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokkod JOIN tb_stoksabit s ON s.rowid = kv_stokkod.rowid "
-                                    "WHERE kv_stokkod MATCH '\"' || KV_PARCANO(:m) || '\"' LIMIT 500"),
-                     {{QStringLiteral("m"), k.metin}});
-            db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM kv_stokad JOIN tb_stoksabit s ON s.rowid = kv_stokad.rowid "
-                                    "WHERE kv_stokad MATCH '\"' || TR_FOLD(:m) || '\"*' LIMIT 500"),
-                     {{QStringLiteral("m"), k.metin}});
-        } else {
-            db.sorgu(QStringLiteral("SELECT s.stok_kodu, s.stok_adi FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID "
-                                    "JOIN tb_stoksabit s ON s.stok_kodu = sa.stok_kodu WHERE a.MARKA = :b AND a.MODEL = :m "
-                                    "LIMIT 500"),
-                     {{QStringLiteral("b"), k.aracMarka}, {QStringLiteral("m"), k.aracModel}});
-        }
-    };
     TAramaModel model;
     QMap<QString, TOlcum> tabanOlcum, prosedurOlcum, gridOlcum;
     QMap<QString, QVector<int>> satirlar;
@@ -129,7 +153,7 @@ int main(int argc, char** argv)
     for (int tur = 0; tur < 6; ++tur) { // the first round warms the page cache and is not counted
         for (const auto& [ad, k] : durumlar) {
             const TParams p = k.parametreler(user);
-            const double t0 = sure([&] { taban(k); });
+            const double t0 = sure([&] { tabanSorgu(db, k); });
             TSonuc r;
             const double t1 = sure([&] { r = db.sorgu(exec, p); });
             const double t2 = sure([&] {
@@ -150,18 +174,40 @@ int main(int argc, char** argv)
             satirlar[ad] << r.rowCount();
         }
     }
-    out << Qt::endl << qSetFieldWidth(28) << Qt::left << "case" << qSetFieldWidth(0) << "  rows(avg)"
-        << "  floor med/p95 ms   proc med/p95 ms   proc+grid med/p95 ms" << Qt::endl;
+    out << Qt::endl
+        << qSetFieldWidth(26) << Qt::left << "case" << qSetFieldWidth(0)
+        << "  rows   bare p50/p95 ms   proc p50/p95 ms   proc+grid p50/p95 ms   p95 ratio proc/bare, +grid/bare"
+        << Qt::endl;
     for (auto it = gridOlcum.constBegin(); it != gridOlcum.constEnd(); ++it) {
         const QString& ad = it.key();
         double toplam = 0;
         for (int n : satirlar[ad])
             toplam += n;
-        out << qSetFieldWidth(28) << Qt::left << ad << qSetFieldWidth(0)
-            << QString::asprintf("  %9.0f  %7.2f / %7.2f  %7.2f / %7.2f  %7.2f / %7.2f", toplam / satirlar[ad].size(),
-                                 tabanOlcum[ad].medyan(), tabanOlcum[ad].p95(), prosedurOlcum[ad].medyan(),
-                                 prosedurOlcum[ad].p95(), it->medyan(), it->p95())
+        const double taban95 = qMax(0.001, tabanOlcum[ad].yuzdelik(95));
+        out << qSetFieldWidth(26) << Qt::left << ad << qSetFieldWidth(0)
+            << QString::asprintf("  %4.0f  %6.2f / %6.2f   %6.2f / %6.2f   %6.2f / %6.2f        %5.2f  %5.2f",
+                                 toplam / satirlar[ad].size(), tabanOlcum[ad].yuzdelik(50), tabanOlcum[ad].yuzdelik(95),
+                                 prosedurOlcum[ad].yuzdelik(50), prosedurOlcum[ad].yuzdelik(95), it->yuzdelik(50),
+                                 it->yuzdelik(95), prosedurOlcum[ad].yuzdelik(95) / taban95, it->yuzdelik(95) / taban95)
             << Qt::endl;
+    }
+
+    // Sorting the grid by a text column: 100 000 rows of real names and codes.
+    const TSonuc adlar = db.sorgu(QStringLiteral("SELECT stok_kodu, stok_adi, uretici_kodu FROM tb_stoksabit "
+                                                 "ORDER BY rowid LIMIT 100000"));
+    TAramaModel buyuk;
+    buyuk.setSonuc(adlar, 1.0);
+    for (const auto& [kolon, ad] : {std::pair{int(akStokAdi), "name"}, std::pair{int(akUreticiKodu), "original code"}}) {
+        TOlcum siralama;
+        for (int i = 0; i < 6; ++i) {
+            const double ms = sure([&, kolon = kolon] {
+                buyuk.sort(kolon, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+            });
+            if (i > 0)
+                siralama.ms << ms;
+        }
+        out << "grid sort of " << buyuk.rowCount() << " rows by " << ad
+            << QString::asprintf(": p50 %.1f ms, max %.1f ms", siralama.yuzdelik(50), siralama.yuzdelik(100)) << Qt::endl;
     }
     return 0;
 }

@@ -1,8 +1,13 @@
 #include "catalog/AramaModel.h"
 
+#include "core/TurkceSayi.h"
+
+#include <QCollator>
 #include <QFont>
+#include <QHash>
 #include <QPainter>
 #include <algorithm>
+#include <numeric>
 
 namespace kv {
 
@@ -352,7 +357,6 @@ void TAramaModel::sort(int column, Qt::SortOrder order)
     // Keys read once: comparing variants inside the sort would cost far more than the sort itself.
     const int n = int(m_sira.size());
     QVector<double> sayiAnahtar;
-    QVector<QString> metinAnahtar;
     QVector<int> tumu(n);
     for (int i = 0; i < n; ++i)
         tumu[i] = i;
@@ -370,12 +374,38 @@ void TAramaModel::sort(int column, Qt::SortOrder order)
             return artan ? sayiAnahtar[a] < sayiAnahtar[b] : sayiAnahtar[b] < sayiAnahtar[a];
         });
     } else {
-        metinAnahtar.resize(n);
-        for (int i = 0; i < n; ++i)
-            metinAnahtar[i] = hucreDegeri(i, column).toString();
+        // One collation key per distinct text (names repeat across a long list), ranked once;
+        // the sort then compares integers.
+        QCollator collator(turkceYerel());
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        collator.setNumericMode(true);
+        QHash<QString, int> farkli;
+        QVector<int> metinNo(n);
+        QVector<QString> metinler;
+        for (int i = 0; i < n; ++i) {
+            const QString m = hucreDegeri(i, column).toString();
+            auto it = farkli.constFind(m);
+            if (it == farkli.constEnd()) {
+                it = farkli.insert(m, int(metinler.size()));
+                metinler << m;
+            }
+            metinNo[i] = *it;
+        }
+        std::vector<QCollatorSortKey> anahtar;
+        anahtar.reserve(size_t(metinler.size()));
+        for (const QString& m : metinler)
+            anahtar.push_back(collator.sortKey(m));
+        QVector<int> dizi(metinler.size());
+        std::iota(dizi.begin(), dizi.end(), 0);
+        std::sort(dizi.begin(), dizi.end(), [&](int a, int b) { return anahtar[size_t(a)].compare(anahtar[size_t(b)]) < 0; });
+        // Texts the collation finds equal share a rank, so the sort stays stable among them.
+        QVector<int> derece(metinler.size());
+        for (int i = 0; i < dizi.size(); ++i)
+            derece[dizi[i]] = i > 0 && anahtar[size_t(dizi[i])].compare(anahtar[size_t(dizi[i - 1])]) == 0
+                                  ? derece[dizi[i - 1]]
+                                  : i;
         std::stable_sort(m_sira.begin(), m_sira.end(), [&](int a, int b) {
-            const int c = QString::localeAwareCompare(metinAnahtar[a], metinAnahtar[b]);
-            return artan ? c < 0 : c > 0;
+            return artan ? derece[metinNo[a]] < derece[metinNo[b]] : derece[metinNo[b]] < derece[metinNo[a]];
         });
     }
     QVector<int> yeniSatir(n);

@@ -100,6 +100,12 @@ struct TBaglantiAyari
     int baglantiTimeoutSeconds = 60;
     // Embedded engine: how long a statement waits for another terminal's write lock.
     int mesgulBeklemeMs = 10000;
+    // Embedded engine: the connection's page cache and memory-mapped reads, in MiB (0: none).
+    // A search reads the name and part-number indexes all over a file of some hundred MB; the
+    // driver's own 2 MB cache re-reads them from the file on every search. The defaults were
+    // measured with bench/katalog_arama on the 500 000-product file.
+    int sayfaOnbellegiMb = 64;
+    int bellekEslemeMb = 512;
 };
 
 // The company connection (dbSirket): every statement of the terminal runs through it.

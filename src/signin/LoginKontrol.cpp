@@ -36,6 +36,15 @@ TLoginBaglanti LoginBaglantisi(const TProperties& properties, const TKurulum& ku
         b.motor = TMotor::Sqlite;
         const QString dosya = kurulum.deger(QStringLiteral("VeritabaniDosyasi"), QStringLiteral("kervan.db"));
         b.dosya = QDir(kurulum.klasor()).absoluteFilePath(dosya);
+        // Unreadable sizes keep the defaults: a typo must not take the cache away.
+        const auto mb = [&](const char* anahtar, int& hedef) {
+            bool tamam = false;
+            const int v = kurulum.deger(QString::fromLatin1(anahtar)).trimmed().toInt(&tamam);
+            if (tamam && v >= 0)
+                hedef = v;
+        };
+        mb("SayfaOnbellegiMB", b.sayfaOnbellegiMb);
+        mb("BellekEslemeMB", b.bellekEslemeMb);
     }
     return h;
 }

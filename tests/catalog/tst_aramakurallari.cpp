@@ -2,6 +2,8 @@
 // parameters, the empty-result notice, the history and the log row, the computed price columns.
 #include "core/ProgramUser.h"
 #include "catalog/AramaKriteri.h"
+#include "catalog/AramaKolonlari.h"
+#include "catalog/AramaModel.h"
 #include "catalog/FiyatHesabi.h"
 #include "core/TurkceSayi.h"
 
@@ -249,6 +251,32 @@ private slots:
         QCOMPARE(resimIpucu(1, true), QString("Fotoğrafı var"));
         QCOMPARE(resimIpucu(1, false), QString());
         QCOMPARE(paraMetni(1234.5678, 3), QString("1.234,568"));
+    }
+    // The grid sorts a text column in Turkish order whatever the process locale, ignoring
+    // case, numbers by value; equal texts keep the procedure's order.
+    void izgaraTurkceSiralar()
+    {
+        const char* adlar[] = {"şaft", "SOMUN", "çubuk", "CONTA", "ırgat", "İĞNE", "IŞIK", "ÖN TAMPON",
+                               "OTURAK", "conta", "FİLTRE 10", "FİLTRE 9", "ZİNCİR"};
+        QVector<QVector<QVariant>> satirlar;
+        for (int i = 0; i < int(std::size(adlar)); ++i)
+            satirlar.push_back({QStringLiteral("K%1").arg(i), QString::fromUtf8(adlar[i])});
+        TAramaModel model;
+        model.setSonuc(TSonuc({QStringLiteral("stok_kodu"), QStringLiteral("stok_adi")}, satirlar), 1.0);
+        auto sutun = [&](int kolon) {
+            QStringList out;
+            for (int r = 0; r < model.rowCount(); ++r)
+                out << model.data(model.index(r, kolon), Qt::DisplayRole).toString();
+            return out;
+        };
+        model.sort(akStokAdi, Qt::AscendingOrder);
+        QCOMPARE(sutun(akStokAdi).join(QLatin1Char('|')),
+                 QString::fromUtf8("CONTA|conta|çubuk|FİLTRE 9|FİLTRE 10|ırgat|IŞIK|İĞNE|OTURAK|ÖN TAMPON|SOMUN|şaft|ZİNCİR"));
+        QCOMPARE(sutun(akStokKodu).mid(0, 2), (QStringList{"K3", "K9"})); // equal texts in their first order
+        model.sort(akStokAdi, Qt::DescendingOrder);
+        QCOMPARE(sutun(akStokAdi).first(), QString::fromUtf8("ZİNCİR"));
+        QCOMPARE(sutun(akStokAdi).last(), QStringLiteral("conta"));
+        QCOMPARE(sutun(akStokKodu).mid(11, 2), (QStringList{"K3", "K9"}));
     }
 };
 

@@ -156,6 +156,30 @@ private slots:
                  QStringLiteral("once,c"));
     }
 
+    // Procedure statements are kept prepared on the connection: each call binds its own values
+    // (a missing one is NULL, not the last call's), a table made again is seen, and a connection
+    // opened again prepares afresh.
+    void keptStatementsFollowTheConnection()
+    {
+        test::TTestVeritabani t;
+        izTablosu(t.db());
+        auto yanki = [&](const TParams& p) {
+            const TSonuc r = t.db().sorgu(QStringLiteral("EXEC kv_test_echo @METIN = :M, @SAYI = :S"), p);
+            return r.text(QStringLiteral("METIN")) + QLatin1Char('/') + r.text(QStringLiteral("SONRAKI"));
+        };
+        QCOMPARE(yanki({{QStringLiteral("M"), QStringLiteral("a")}, {QStringLiteral("S"), 1}}), QStringLiteral("a/2"));
+        QCOMPARE(t.db().sorgu(QStringLiteral("EXEC kv_test_echo @METIN = :M"), {{QStringLiteral("M"), QStringLiteral("b")}})
+                     .text(QStringLiteral("SONRAKI")),
+                 QString());
+        t.db().calistir(QStringLiteral("drop table kv_test_iz"));
+        t.db().calistir(QStringLiteral("create table kv_test_iz (sira integer primary key, metin text)"));
+        QCOMPARE(yanki({{QStringLiteral("M"), QStringLiteral("c")}, {QStringLiteral("S"), 2}}), QStringLiteral("c/3"));
+        t.db().ac();
+        QCOMPARE(yanki({{QStringLiteral("M"), QStringLiteral("d")}, {QStringLiteral("S"), 3}}), QStringLiteral("d/4"));
+        QCOMPARE(t.db().sorgu(QStringLiteral("select group_concat(metin, ',') as m from kv_test_iz")).text(QStringLiteral("m")),
+                 QStringLiteral("c,d"));
+    }
+
     void preparingAProcedureCall_data()
     {
         QTest::addColumn<QString>("sql");

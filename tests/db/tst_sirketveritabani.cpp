@@ -317,8 +317,7 @@ private slots:
         const QByteArray png = r.value(0, QStringLiteral("img")).toByteArray();
         QVERIFY(png.startsWith("\x89PNG"));
         QVERIFY(png.size() < 4096);
-        // Two pictures beside the PDF assembly sheet.
-        QCOMPARE(m_t->db().sorgu(QStringLiteral("select count(*) as n from TBLEVRAK where KOD='BRF.100001' and DOSYAADI like '%.png'"))
+        QCOMPARE(m_t->db().sorgu(QStringLiteral("select count(*) as n from TBLEVRAK where KOD='BRF.100001'"))
                      .integer(QStringLiteral("n")), 2);
     }
 };

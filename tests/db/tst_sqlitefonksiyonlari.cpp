@@ -26,6 +26,13 @@ private slots:
         satir("fold", "TR_FOLD('Işık iğne Çözüm şüphe İÖÜĞ')", "ISIK IGNE COZUM SUPHE IOUG");
         satir("part number", "KV_PARCANO('ab-12.3/4 x ç')", "AB1234XC");
         satir("null stays null", "ifnull(TR_UPPER(NULL), 'null')", "null");
+        // The name-index query: words as prefixes; a part number's short last part whole.
+        satir("name words", "KV_AD_IFADESI('yağ fi', '')", "metin : \"YAG\"* AND metin : \"FI\"*");
+        satir("part number, short last part", "KV_AD_IFADESI('C-55/3', NULL)", "metin : \"C-55/3\"");
+        satir("part number, long last part", "KV_AD_IFADESI('c-55/300-', '')", "metin : \"C-55/300-\"*");
+        satir("vehicle brand, quotes", "KV_AD_IFADESI('fren \"x', 'Mercedes-Benz')",
+              "metin : \"FREN\"* AND metin : \"\"\"X\"* AND arac : \"MERCEDES-BENZ\"");
+        satir("no word", "ifnull(KV_AD_IFADESI(' - / ', 'FIAT'), 'null')", "null");
 
         satir("like i and İ", "'İSTANBUL' LIKE 'istan%'", "1");
         satir("like ı and I", "'ışık lambası' LIKE '%IŞIK%'", "1");

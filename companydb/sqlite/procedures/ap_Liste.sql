@@ -4,14 +4,17 @@
 -- word prefix) and part numbers written any way (blanks, '-', '.', '/' and case ignored, substring),
 -- and brings the equivalents of a specific part number along. A word of the quick text that
 -- tb_robot lists among the wrong spellings (separated by blanks, commas or semicolons) is
--- searched as its correct word. TAMAMLAYICI is "E" (sell-out
+-- searched as its correct word. A word of several parts ("C-55/3") is a prefix only when its
+-- last part has three letters or digits (KV_AD_IFADESI): such a part number is found by the
+-- part-number index anyway. TAMAMLAYICI is "E" (sell-out
 -- products) or a list of quoted product codes read as data. At most 500 rows: more than a grid
 -- can show; a longer list only costs the user time.
 CREATE TEMP TABLE IF NOT EXISTS kv_arama_p (
     metin TEXT, parca TEXT, ifade TEXT, marka TEXT, aracmarka TEXT, aracmodel TEXT, muadil TEXT,
-    tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER);
+    tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER, buyil TEXT, gecenyil TEXT);
 DELETE FROM temp.kv_arama_p;
-CREATE TEMP TABLE IF NOT EXISTS kv_arama_aday (id INTEGER PRIMARY KEY, kod INTEGER NOT NULL);
+-- kod: which search found the product (the first order key); sira: its code, the second.
+CREATE TEMP TABLE IF NOT EXISTS kv_arama_aday (id INTEGER PRIMARY KEY, kod INTEGER NOT NULL, sira TEXT NOT NULL);
 DELETE FROM temp.kv_arama_aday;
 -- Products that pass every filter except the quick text; the drivers below pick from it.
 CREATE TEMP VIEW IF NOT EXISTS kv_arama_uygun AS
@@ -36,6 +39,8 @@ WHERE (p.marka = '' OR s.marka = p.marka)
   AND (p.kmp = 0 OR s.kampanya = 'E')
   AND (p.yeni = 0 OR s.yeni_urun = 'E')
   AND (p.ld = 0 OR s.gunluk_kampanya = 'E');
+-- The name search carries the vehicle brand in its index query: the brands column holds every
+-- brand a product fits, so the candidates are few and the view's exact check is cheap.
 INSERT INTO temp.kv_arama_p
 WITH RECURSIVE k (kelime, kalan) AS (
     SELECT '', TR_FOLD(ifnull(:METIN, '')) || ' '
@@ -43,100 +48,102 @@ WITH RECURSIVE k (kelime, kalan) AS (
     SELECT substr(kalan, 1, instr(kalan, ' ') - 1), substr(kalan, instr(kalan, ' ') + 1) FROM k WHERE kalan <> ''
 )
 SELECT ifnull(:METIN, ''), KV_PARCANO(ifnull(:METIN, '')),
-       (SELECT group_concat('"' || replace(kelime, '"', '""') || '"*', ' AND ')
-        FROM (SELECT IFNULL((SELECT TR_FOLD(r.d_kelime) FROM tb_robot r
-                             WHERE r.d_kelime <> ''
-                               AND instr(' ' || TR_FOLD(replace(replace(replace(replace(r.y_kelime, ',', ' '), ';', ' '),
-                                                                        char(10), ' '), char(13), ' ')) || ' ',
-                                         ' ' || k.kelime || ' ') > 0
-                             ORDER BY r.inckeyno LIMIT 1), k.kelime) AS kelime
-              FROM k)
-        WHERE kelime GLOB '*[0-9A-Z]*'),
+       KV_AD_IFADESI(
+           (SELECT ifnull(group_concat(kelime, ' '), '')
+            FROM (SELECT IFNULL((SELECT TR_FOLD(r.d_kelime) FROM tb_robot r
+                                 WHERE r.d_kelime <> ''
+                                   AND instr(' ' || TR_FOLD(replace(replace(replace(replace(r.y_kelime, ',', ' '), ';', ' '),
+                                                                            char(10), ' '), char(13), ' ')) || ' ',
+                                             ' ' || k.kelime || ' ') > 0
+                                 ORDER BY r.inckeyno LIMIT 1), k.kelime) AS kelime
+                  FROM k WHERE k.kelime <> '')),
+           ifnull(:ARACMARKA, '')),
        ifnull(:MARKA, ''), ifnull(:ARACMARKA, ''), ifnull(:ARACMODEL, ''), ifnull(:MUADIL, ''),
        ifnull(:TAMAMLAYICI, ''), ifnull(:STOKDURUM, ''),
        CASE WHEN :KMP IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
        CASE WHEN :YENI IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
-       CASE WHEN :LD IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END;
+       CASE WHEN :LD IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
+       strftime('%Y', 'now', 'localtime') || '-01-01', (strftime('%Y', 'now', 'localtime') - 1) || '-01-01';
 -- Quick text, part number anywhere in the product's codes (three characters or more).
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT u.id, 0
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT u.id, 0, u.stok_kodu
 FROM (SELECT '"' || replace(parca, '"', '""') || '"' AS ifade FROM temp.kv_arama_p WHERE length(parca) >= 3) q
 JOIN kv_stokkod ON kv_stokkod MATCH q.ifade
 JOIN kv_arama_uygun u ON u.id = kv_stokkod.rowid
 LIMIT 500;
 -- Equivalents of a specific part number.
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
 -- (The temporary tables have no statistics: correlated look-ups keep the planner from scanning
 -- the product table to build join filters.)
-SELECT u.id, 1
+SELECT u.id, 1, u.stok_kodu
 FROM (SELECT (SELECT s.muadil_grup FROM tb_stoksabit s WHERE s.rowid = a.id) AS grup
       FROM temp.kv_arama_aday a WHERE a.kod = 0 AND (SELECT count(*) FROM temp.kv_arama_aday) <= 50) m
 CROSS JOIN kv_arama_uygun u ON u.muadil_grup = m.grup
 WHERE m.grup IS NOT NULL
 LIMIT 500;
 -- Quick text, every word a word prefix of the name, codes or brands.
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT u.id, 2
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT u.id, 2, u.stok_kodu
 FROM (SELECT ifade FROM temp.kv_arama_p WHERE ifade IS NOT NULL) q
 JOIN kv_stokad ON kv_stokad MATCH q.ifade
 JOIN kv_arama_uygun u ON u.id = kv_stokad.rowid
 LIMIT 500;
 -- Without a quick text the most selective filter drives; each keeps to the others through the view.
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') <> '' AND muadil_grup = CAST(:MUADIL AS INTEGER)
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') NOT IN ('', 'E')
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT u.id, 3
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT u.id, 3, u.stok_kodu
 FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID JOIN kv_arama_uygun u ON u.stok_kodu = sa.stok_kodu
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND (ifnull(:ARACMARKA, '') <> '' OR ifnull(:ARACMODEL, '') <> '')
   AND (ifnull(:ARACMARKA, '') = '' OR a.MARKA = :ARACMARKA)
   AND (ifnull(:ARACMODEL, '') = '' OR a.MODEL = :ARACMODEL)
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') <> '' AND ifnull(:ARACMODEL, '') = '' AND arac_marka = :ARACMARKA
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = ''
   AND ifnull(:MARKA, '') <> '' AND marka = :MARKA
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP IN (1, '1', 'true', 'E') AND kampanya = 'E'
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD IN (1, '1', 'true', 'E') AND gunluk_kampanya = 'E'
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E')
   AND :YENI IN (1, '1', 'true', 'E') AND yeni_urun = 'E'
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') = 'E'
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E') AND :YENI NOT IN (1, '1', 'true', 'E')
   AND satis_bitir = 'E'
 LIMIT 500;
-INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod)
-SELECT id, 3 FROM kv_arama_uygun
+INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
+SELECT id, 3, stok_kodu FROM kv_arama_uygun
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') = ''
   AND ifnull(:ARACMARKA, '') = '' AND ifnull(:ARACMODEL, '') = '' AND ifnull(:MARKA, '') = ''
   AND :KMP NOT IN (1, '1', 'true', 'E') AND :LD NOT IN (1, '1', 'true', 'E') AND :YENI NOT IN (1, '1', 'true', 'E')
@@ -161,17 +168,16 @@ SELECT s.img AS IMG,
        ifnull(d.ISK1, 0) * 1.0 AS oran4, ifnull(d.ISK2, 0) * 1.0 AS ORAN5, ifnull(d.ISK3, 0) * 1.0 AS oran6,
        s.kmp_orani * 1.0 AS KMP_ORANI, s.kdv_orani * 1.0 AS kdv_orani,
        CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
-                         AND t.STHAR_TARIH >= strftime('%Y', 'now', 'localtime') || '-01-01') THEN '1' ELSE '' END ||
+                         AND t.STHAR_TARIH >= p.buyil) THEN '1' ELSE '' END ||
        CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
-                         AND t.STHAR_TARIH >= (strftime('%Y', 'now', 'localtime') - 1) || '-01-01'
-                         AND t.STHAR_TARIH < strftime('%Y', 'now', 'localtime') || '-01-01') THEN '2' ELSE '' END ||
+                         AND t.STHAR_TARIH >= p.gecenyil AND t.STHAR_TARIH < p.buyil) THEN '2' ELSE '' END ||
        CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.stok_kodu)
             THEN '3' ELSE '' END AS raf_kodu,
        s.grup_kodu,
        CASE WHEN s.kampanya = 'E' THEN 3 ELSE 0 END AS KAMPANYA,
        0.0 AS toplam_iskonto, 0.0 AS netmaliyet, 0.0 AS kdvlinetmaliyet, 0.0 AS sizin_fiat
-FROM (SELECT a.id, a.kod, (SELECT s0.stok_kodu FROM tb_stoksabit s0 WHERE s0.rowid = a.id) AS sira
-      FROM temp.kv_arama_aday a ORDER BY 2, 3 LIMIT 500) x
+FROM (SELECT id, kod, sira FROM temp.kv_arama_aday ORDER BY kod, sira LIMIT 500) x
+CROSS JOIN temp.kv_arama_p p
 CROSS JOIN tb_stoksabit s ON s.rowid = x.id
 LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD
 LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu

@@ -108,6 +108,8 @@ QSqlDatabase TGomuluMotor::ac(const QString& baglantiAdi, const TBaglantiAyari& 
         calistirBasit(db, QStringLiteral("PRAGMA journal_mode=WAL"));
         calistirBasit(db, QStringLiteral("PRAGMA synchronous=NORMAL"));
         calistirBasit(db, QStringLiteral("PRAGMA foreign_keys=ON"));
+        calistirBasit(db, QStringLiteral("PRAGMA cache_size=-%1").arg(qint64(qMax(0, ayar.sayfaOnbellegiMb)) * 1024));
+        calistirBasit(db, QStringLiteral("PRAGMA mmap_size=%1").arg(qint64(qMax(0, ayar.bellekEslemeMb)) * 1024 * 1024));
     } catch (...) {
         db.close();
         throw;

@@ -11,7 +11,10 @@
 #include <QMutex>
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlDriver>
 #include <QSqlRecord>
+#include <memory>
+#include <unordered_map>
 
 namespace kv {
 
@@ -42,6 +45,55 @@ QHash<QString, std::shared_ptr<const TProsedurTanimi>>& onbellek()
 {
     static QHash<QString, std::shared_ptr<const TProsedurTanimi>> h;
     return h;
+}
+
+// The statements of procedure bodies, prepared once on a connection and re-bound on every
+// call: a search runs some twenty of them, and preparing them again cost more than some of
+// them take to run. The holder is a child of the connection's driver, so it goes with the
+// connection (a re-opened connection has a new driver and prepares afresh).
+class TKomutOnbellegi : public QObject
+{
+public:
+    explicit TKomutOnbellegi(QObject* surucu) : QObject(surucu) { setObjectName(QStringLiteral("kv_komutlar")); }
+
+    static TKomutOnbellegi& baglantinin(const QSqlDatabase& db)
+    {
+        QSqlDriver* surucu = db.driver();
+        auto* o = surucu->findChild<TKomutOnbellegi*>(QStringLiteral("kv_komutlar"), Qt::FindDirectChildrenOnly);
+        return o ? *o : *new TKomutOnbellegi(surucu); // owned by the driver
+    }
+
+    // The prepared statement of this text; a text that does not prepare is not kept.
+    QSqlQuery& hazir(const QSqlDatabase& db, const QString& komut)
+    {
+        auto it = m_komutlar.find(komut);
+        if (it != m_komutlar.end())
+            return *it->second;
+        auto q = std::make_unique<QSqlQuery>(db);
+        q->setForwardOnly(true);
+        if (!q->prepare(komut))
+            veritabaniHatasi(*q, komut);
+        return *m_komutlar.emplace(komut, std::move(q)).first->second;
+    }
+
+private:
+    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_komutlar;
+};
+
+// Ends a run of a kept statement, also on error: its read snapshot and locks are released
+// and the next call starts from a reset statement.
+struct TKomutBitir
+{
+    QSqlQuery& q;
+    ~TKomutBitir() { q.finish(); }
+};
+
+void calistirHazir(const QSqlDatabase& db, const QString& komut)
+{
+    QSqlQuery& q = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
+    TKomutBitir b{q};
+    if (!q.exec())
+        veritabaniHatasi(q, komut);
 }
 
 // A failing statement of a body: the procedure's name in front of the database's text.
@@ -280,8 +332,8 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
                                          const QHash<QString, QVariant>& degerler, const QSet<QString>& ciktilar,
                                          bool islemIcinde)
 {
-    calistirBasit(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
-    calistirBasit(db, QStringLiteral("DELETE FROM temp.kv_cikti"));
+    calistirHazir(db, QStringLiteral("CREATE TEMP TABLE IF NOT EXISTS kv_cikti (ad TEXT PRIMARY KEY COLLATE NOCASE, deger)"));
+    calistirHazir(db, QStringLiteral("DELETE FROM temp.kv_cikti"));
 
     // A body that writes takes the write lock at once outside a transaction; inside one, a
     // savepoint undoes only the body.
@@ -299,13 +351,12 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
             geri << s.arg(kayit);
     }
     TProsedurSonuc sonuc;
+    TKomutOnbellegi& komutlar = TKomutOnbellegi::baglantinin(db);
     kapsamda(db, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
-            if (!q.prepare(komut))
-                veritabaniHatasi(q, komut);
+            QSqlQuery& q = komutlar.hazir(db, komut);
+            TKomutBitir bitir{q};
             for (const QString& p : tanim.komutParametreleri.at(k))
                 q.bindValue(QLatin1Char(':') + p, sqliteDegeri(degerler.value(tanim.parametreler.at(tanim.sira(p)).toUpper())));
             if (!q.exec())

@@ -338,6 +338,51 @@ void parcaNoFn(sqlite3_context* ctx, int, sqlite3_value** argv)
     metinVer(ctx, out);
 }
 
+// The name-index query of a search text: every blank-separated word with a letter or digit
+// must match in the name column, as a phrase of its folded tokens whose last token is a prefix.
+// In a word of several parts ("C-55/3") a last part under three letters or digits is matched
+// whole: "3*" would merge the lists of every token starting with 3, and such a part number is
+// found by the part-number index anyway. A vehicle brand must match in the brands column.
+// NULL when the text has no word.
+void adIfadesiFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const QString metin = bosMu(argv[0]) ? QString() : trFold(metinAl(argv[0]));
+    QString out;
+    for (const QString& kelime : metin.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        bool anlamli = false;
+        for (QChar c : kelime)
+            anlamli = anlamli || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+                      (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
+        if (!anlamli)
+            continue;
+        qsizetype son = kelime.size();
+        while (son > 0 && !kelime.at(son - 1).isLetterOrNumber())
+            --son;
+        qsizetype bas = son;
+        while (bas > 0 && kelime.at(bas - 1).isLetterOrNumber())
+            --bas;
+        if (!out.isEmpty())
+            out += QLatin1String(" AND ");
+        out += QLatin1String("metin : \"") + QString(kelime).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+               QLatin1Char('"');
+        bool tekParca = true;
+        for (qsizetype i = 0; i < bas && tekParca; ++i)
+            tekParca = !kelime.at(i).isLetterOrNumber();
+        if (tekParca || son - bas >= 3)
+            out += QLatin1Char('*');
+    }
+    if (out.isEmpty())
+        return sqlite3_result_null(ctx);
+    const QString marka = bosMu(argv[1]) ? QString() : trFold(metinAl(argv[1]));
+    bool markaVar = false;
+    for (QChar c : marka)
+        markaVar = markaVar || c.isLetterOrNumber();
+    if (markaVar)
+        out += QLatin1String(" AND arac : \"") + QString(marka).replace(QLatin1Char('"'), QLatin1String("\"\"")) +
+               QLatin1Char('"');
+    metinVer(ctx, out);
+}
+
 // Items of "'A1','B 2'" read as data: quoted items with '' escapes, bare items trimmed. The
 // search's complementary filter comes wrapped as " ('A1','B 2')": one pair of surrounding
 // parentheses is not part of the items.
@@ -859,6 +904,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "TR_FOLD", 1, trFoldFn);
     kaydet(db, "KV_PARCANO", 1, parcaNoFn);
     kaydet(db, "KV_LISTEDE", 2, listedeFn);
+    kaydet(db, "KV_AD_IFADESI", 2, adIfadesiFn);
     kaydet(db, "KV_ADD", 2, addFn);
     kaydet(db, "KV_SUB", 2, subFn);
     kaydet(db, "GETDATE", 0, getdateFn, false);

@@ -12,6 +12,7 @@ namespace kv {
 //   TR_UPPER(x), TR_LOWER(x)     Turkish upper/lower case (i/İ, ı/I)
 //   TR_FOLD(x)                   comparison form: upper case, ı/I/i/İ -> I, ş->S, ğ->G, ç->C, ö->O, ü->U
 //   KV_PARCANO(x)                part number form: TR_FOLD without spaces, '-', '.', '/'
+//   KV_AD_IFADESI(text, brand)   the name index (kv_stokad) query of a search text and vehicle brand
 //   KV_LISTEDE(list, value)      1 when value is one of the quoted items of "'A1','B 2'" (data, never SQL)
 //   KV_ADD(a, b), KV_SUB(a, b)   T-SQL + and -: numbers add, texts join, a date and a number add days
 //   GETDATE()                    local time 'yyyy-MM-dd HH:mm:ss'
