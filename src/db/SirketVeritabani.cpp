@@ -208,6 +208,19 @@ void islemde(sqlite3* h, F&& fn)
         throw;
     }
 }
+// Whether the script of that number ran on this file. Scripts are matched one by one, not
+// against the highest number: a feature's script numbered below one already applied (each
+// feature has its own range) must still run on a file made before it.
+bool uygulandi(sqlite3* h, int no)
+{
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(h, "select 1 from kv_sema where surum = ?", -1, &st, nullptr) != SQLITE_OK)
+        throw TVeritabaniHata(hamHata(h));
+    sqlite3_bind_int(st, 1, no);
+    const bool var = sqlite3_step(st) == SQLITE_ROW;
+    sqlite3_finalize(st);
+    return var;
+}
 } // namespace
 
 void TSirketVeritabani::kur(sqlite3* h)
@@ -217,10 +230,10 @@ void TSirketVeritabani::kur(sqlite3* h)
     if (!tabloVar(h, "kv_sema"))
         islemde(h, [&] { semaTablosu(h); });
     for (const auto& [no, yol] : semaBetikleri()) {
-        if (no <= surum(h))
+        if (uygulandi(h, no))
             continue;
         islemde(h, [&, no = no, yol = yol] {
-            if (no <= surum(h))
+            if (uygulandi(h, no))
                 return;
             const QString ad = QFileInfo(yol).fileName();
             calistirHam(h, dosyaOku(yol), ad);

@@ -147,6 +147,17 @@ private slots:
         }
         QCOMPARE(TSirketVeritabani::surum(*db), 2);
         QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, db->sorgu(QStringLiteral("select * from v")));
+        QFile::remove(sema + QStringLiteral("/0003_c.sql"));
+
+        // A feature's script numbered below one already applied (its own number range) still
+        // runs on the older file, once.
+        yaz(sema + QStringLiteral("/0009_d.sql"), "CREATE TABLE d (x INTEGER);");
+        TSirketVeritabani::kur(*db);
+        yaz(sema + QStringLiteral("/0005_e.sql"), "CREATE TABLE e (x INTEGER);");
+        TSirketVeritabani::kur(*db);
+        TSirketVeritabani::kur(*db);
+        QCOMPARE(db->sorgu(QStringLiteral("select count(*) as n from e")).integer(QStringLiteral("n")), 0);
+        QCOMPARE(db->sorgu(QStringLiteral("select count(*) as n from kv_sema")).integer(QStringLiteral("n")), 4);
     }
 
     void hazirlaBuildsOnlyMissingOrEmptyFiles()
@@ -317,7 +328,8 @@ private slots:
         const QByteArray png = r.value(0, QStringLiteral("img")).toByteArray();
         QVERIFY(png.startsWith("\x89PNG"));
         QVERIFY(png.size() < 4096);
-        QCOMPARE(m_t->db().sorgu(QStringLiteral("select count(*) as n from TBLEVRAK where KOD='BRF.100001'"))
+        // Two pictures beside the PDF assembly sheet.
+        QCOMPARE(m_t->db().sorgu(QStringLiteral("select count(*) as n from TBLEVRAK where KOD='BRF.100001' and DOSYAADI like '%.png'"))
                      .integer(QStringLiteral("n")), 2);
     }
 };
