@@ -247,6 +247,13 @@ private slots:
         const TSonuc satirlar = t.db().sorgu(QStringLiteral("select count(*) n from tb_siparisdetay where siparis_no=:n"),
                                              {{QStringLiteral("n"), no}});
         QCOMPARE(satir->model()->rowCount(), satirlar.integer(QStringLiteral("n")));
+        // The stock state shows as the search grid's mark, its code as the hint.
+        for (int r = 0; r < satir->model()->rowCount(); ++r) {
+            const QModelIndex i = satir->model()->index(r, 3);
+            if (!satir->model()->data(i, Qt::ToolTipRole).toString().isEmpty())
+                QVERIFY(satir->model()->data(i, Qt::DecorationRole).canConvert<QImage>());
+            QVERIFY(satir->model()->data(i, Qt::DisplayRole).toString().isEmpty());
+        }
         {
             test::TScriptedNotices notices;
             bul<QAction>(w.get(), "actSiparisAc")->trigger();

@@ -4,7 +4,9 @@
 #include "account/ui/GridGrafigi.h"
 #include "core/Notices.h"
 #include "core/Servisler.h"
+#include "widgets/ListeModel.h"
 #include "widgets/ListeSayfasi.h"
+#include "widgets/StokIsaretleri.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
@@ -92,6 +94,11 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
                                         {QStringLiteral("nettutar"), tr("Net Tutar"), TBicim::Ondalik, 2, 90},
                                         {QStringLiteral("kdvnettutar"), tr("Kdv Dahil Net Tutar"), TBicim::Ondalik, 2, 110}},
                                        satirKutusu);
+    // The stock state as the search grid shows it: its mark, the code as the hint.
+    m_siparisSatir->model()->setIsaret(3, [](const QVariant& v) {
+        const QImage& i = stokDurumIsareti(v.toString());
+        return i.isNull() ? QVariant() : QVariant(i);
+    });
     satirDuzen->addWidget(m_siparisSatir, 1);
     siparisBolme->addWidget(satirKutusu);
     siparisDuzen->addWidget(siparisBolme, 1);

@@ -4,7 +4,10 @@
 #include "core/ProgramUser.h"
 #include "core/TurkceSayi.h"
 #include "products/MuadilSiparis.h"
-#include "products/ui/StokDurumSimgesi.h"
+#include "widgets/StokIsaretleri.h"
+
+#include <QIcon>
+#include <QPixmap>
 
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -78,7 +81,7 @@ void TfrmMuadilSiparis::yukle()
         QTableWidgetItem* resim = hucre(s, kResim, QString());
         resim->setData(Qt::UserRole, img);
         if (img == 1)
-            resim->setIcon(resimVarSimgesi());
+            resim->setIcon(QIcon(QPixmap::fromImage(resimVarIsareti())));
         hucre(s, kStokKodu, r.text(s, QStringLiteral("STOK_KODU")));
         hucre(s, kStokAdi, r.text(s, QStringLiteral("STOK_ADI")));
         hucre(s, kMarka, r.text(s, QStringLiteral("MARKA")));
@@ -87,7 +90,8 @@ void TfrmMuadilSiparis::yukle()
             ->setData(Qt::UserRole, r.integer(s, QStringLiteral("br1_payda")));
         const QString durum = r.text(s, QStringLiteral("STOK_DURUM"));
         QTableWidgetItem* d = hucre(s, kStokDurum, QString());
-        d->setIcon(stokDurumSimgesi(durum));
+        if (const QImage& i = stokDurumIsareti(durum); !i.isNull())
+            d->setIcon(QIcon(QPixmap::fromImage(i)));
         d->setToolTip(durum);
         hucre(s, kBakiye, sayiMetni(r.real(s, QStringLiteral("STOK_BAKIYE")), 0), true);
         hucre(s, kNetMaliyet, sayiMetni(r.real(s, QStringLiteral("NETMALIYET")), 2), true);
