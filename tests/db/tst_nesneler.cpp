@@ -220,6 +220,10 @@ private slots:
             if (!tb.kolonlarVar)
                 hatalar << it.key() + QStringLiteral(": no columns line in T-SQL");
             hatalar << baslikFarki(it.key(), TProsedurBasligi::oku(gomulu.value(it.key())), tb);
+            if (!it.value().contains(QRegularExpression(
+                    QStringLiteral("CREATE OR ALTER PROCEDURE dbo\\.%1\\s").arg(QRegularExpression::escape(it.key())))) ||
+                !it.value().contains(QLatin1String("SET NOCOUNT ON;")))
+                hatalar << it.key() + QStringLiteral(": no CREATE OR ALTER PROCEDURE dbo.<name> with SET NOCOUNT ON");
             const TProsedurBasligi govde = tsqlGovdesi(it.key(), it.value());
             if (!ayni(govde.parametreler, tb.parametreler) || !ayni(ciktiListesi(govde), ciktiListesi(tb)))
                 hatalar << QStringLiteral("%1: CREATE PROCEDURE takes %2 (OUTPUT %3), the header says %4 (OUTPUT %5)")
