@@ -268,8 +268,11 @@ private slots:
             }
             if (!tablo)
                 continue;
-            // The column names of the T-SQL definition: the first word of each part at depth 0.
+            // Texts compare the Turkish way whatever the database's own collation.
             QString govde = m.captured(1);
+            if (govde.contains(QRegularExpression(QStringLiteral("nvarchar\\((\\d+|max)\\)(?! COLLATE Turkish_CI_AS)"))))
+                hatalar << ad + QStringLiteral(": a text column without COLLATE Turkish_CI_AS");
+            // The column names of the T-SQL definition: the first word of each part at depth 0.
             govde.remove(QRegularExpression(QStringLiteral("--[^\\n]*")));
             while (govde.contains(QRegularExpression(QStringLiteral("\\([^()]*\\)"))))
                 govde.remove(QRegularExpression(QStringLiteral("\\([^()]*\\)")));

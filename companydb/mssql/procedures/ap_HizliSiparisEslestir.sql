@@ -15,21 +15,21 @@ CREATE OR ALTER PROCEDURE dbo.ap_HizliSiparisEslestir
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @kodlar nvarchar(max) = REPLACE(ISNULL(@KODLAR, N''), NCHAR(13), N'') + NCHAR(10);
-    -- Temporary tables take the database's collation, so they compare as the product table does.
+    DECLARE @f_kodlar nvarchar(max) = REPLACE(ISNULL(@KODLAR, N''), NCHAR(13), N'') + NCHAR(10);
+    -- Temporary tables take the text columns' collation, so they compare as the product table does.
     CREATE TABLE #kod (
         sira  int NOT NULL PRIMARY KEY,
-        kod   nvarchar(400) COLLATE DATABASE_DEFAULT NOT NULL,
-        parca nvarchar(400) COLLATE DATABASE_DEFAULT NOT NULL);
+        kod   nvarchar(400) COLLATE Turkish_CI_AS NOT NULL,
+        parca nvarchar(400) COLLATE Turkish_CI_AS NOT NULL);
     CREATE TABLE #aday (
         sira      int NOT NULL,
-        stok_kodu nvarchar(35) COLLATE DATABASE_DEFAULT NOT NULL,
+        stok_kodu nvarchar(35) COLLATE Turkish_CI_AS NOT NULL,
         eslesme   int NOT NULL,
-        asil      nvarchar(35) COLLATE DATABASE_DEFAULT NOT NULL,
+        asil      nvarchar(35) COLLATE Turkish_CI_AS NOT NULL,
         PRIMARY KEY (sira, stok_kodu));
 
     WITH k (sira, kod, kalan) AS (
-        SELECT 0, CAST(N'' AS nvarchar(max)), @kodlar
+        SELECT 0, CAST(N'' AS nvarchar(max)), @f_kodlar
         UNION ALL
         SELECT sira + 1, LTRIM(RTRIM(LEFT(kalan, CHARINDEX(NCHAR(10), kalan) - 1))),
                SUBSTRING(kalan, CHARINDEX(NCHAR(10), kalan) + 1, 2147483647)

@@ -31,32 +31,32 @@ CREATE OR ALTER PROCEDURE dbo.ap_Liste
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @metin nvarchar(200) = LTRIM(RTRIM(ISNULL(@METIN, N'')));
-    DECLARE @marka nvarchar(50) = ISNULL(@MARKA, N''),
-            @aracmarka nvarchar(50) = ISNULL(@ARACMARKA, N''),
-            @aracmodel nvarchar(100) = ISNULL(@ARACMODEL, N''),
-            @muadil nvarchar(20) = ISNULL(@MUADIL, N''),
-            @tamamlayici nvarchar(max) = ISNULL(@TAMAMLAYICI, N''),
+    DECLARE @f_metin nvarchar(200) = LTRIM(RTRIM(ISNULL(@METIN, N'')));
+    DECLARE @f_marka nvarchar(50) = ISNULL(@MARKA, N''),
+            @f_aracmarka nvarchar(50) = ISNULL(@ARACMARKA, N''),
+            @f_aracmodel nvarchar(100) = ISNULL(@ARACMODEL, N''),
+            @f_muadil nvarchar(20) = ISNULL(@MUADIL, N''),
+            @f_tamamlayici nvarchar(max) = ISNULL(@TAMAMLAYICI, N''),
             @durum nvarchar(5) = LTRIM(RTRIM(ISNULL(@STOKDURUM, N'')));
-    DECLARE @kmp bit = CASE WHEN @KMP IN (N'1', N'E', N'true') THEN 1 ELSE 0 END,
-            @yeni bit = CASE WHEN @YENI IN (N'1', N'E', N'true') THEN 1 ELSE 0 END,
-            @ld bit = CASE WHEN @LD IN (N'1', N'E', N'true') THEN 1 ELSE 0 END,
+    DECLARE @f_kmp bit = CASE WHEN @KMP IN (N'1', N'E', N'true') THEN 1 ELSE 0 END,
+            @f_yeni bit = CASE WHEN @YENI IN (N'1', N'E', N'true') THEN 1 ELSE 0 END,
+            @f_ld bit = CASE WHEN @LD IN (N'1', N'E', N'true') THEN 1 ELSE 0 END,
             @pls bit = CASE WHEN @ISPLASIYER IN (N'1', N'E', N'true') THEN 1 ELSE 0 END;
-    DECLARE @muadilNo int = TRY_CAST(@muadil AS int);
+    DECLARE @muadilNo int = TRY_CAST(@f_muadil AS int);
     DECLARE @hedefDurum nvarchar(5) = CASE @durum WHEN N'S1' THEN N'1VAR' WHEN N'S2' THEN N'2KRT' WHEN N'S3' THEN N'3YOL'
                                                   WHEN N'S4' THEN N'4SU' WHEN N'S5' THEN N'5YOK' WHEN N'S7' THEN N'3YOL' END;
-    DECLARE @parca nvarchar(200) = UPPER(REPLACE(REPLACE(REPLACE(REPLACE(@metin, N' ', N''), N'-', N''), N'.', N''), N'/', N''));
-    DECLARE @filtre bit = CASE WHEN @marka <> N'' OR @aracmarka <> N'' OR @aracmodel <> N'' OR @muadil <> N''
-                                 OR @tamamlayici <> N'' OR @durum <> N'' OR @kmp = 1 OR @yeni = 1 OR @ld = 1
+    DECLARE @parca nvarchar(200) = UPPER(REPLACE(REPLACE(REPLACE(REPLACE(@f_metin, N' ', N''), N'-', N''), N'.', N''), N'/', N''));
+    DECLARE @filtre bit = CASE WHEN @f_marka <> N'' OR @f_aracmarka <> N'' OR @f_aracmodel <> N'' OR @f_muadil <> N''
+                                 OR @f_tamamlayici <> N'' OR @durum <> N'' OR @f_kmp = 1 OR @f_yeni = 1 OR @f_ld = 1
                                THEN 1 ELSE 0 END;
     DECLARE @buyil datetime = DATEFROMPARTS(YEAR(GETDATE()), 1, 1),
             @gecenyil datetime = DATEFROMPARTS(YEAR(GETDATE()) - 1, 1, 1);
 
-    -- Temporary tables take the database's collation, so they compare as the product table does.
-    CREATE TABLE #kelime (desen nvarchar(450) COLLATE DATABASE_DEFAULT NOT NULL);
-    CREATE TABLE #aday (stok_kodu nvarchar(35) COLLATE DATABASE_DEFAULT NOT NULL PRIMARY KEY, kod int NOT NULL);
+    -- Temporary tables take the text columns' collation, so they compare as the product table does.
+    CREATE TABLE #kelime (desen nvarchar(450) COLLATE Turkish_CI_AS NOT NULL);
+    CREATE TABLE #aday (stok_kodu nvarchar(35) COLLATE Turkish_CI_AS NOT NULL PRIMARY KEY, kod int NOT NULL);
 
-    IF @metin <> N''
+    IF @f_metin <> N''
     BEGIN
         -- Each word, corrected by tb_robot, as a LIKE pattern for a word prefix (its wildcards
         -- taken literally).
@@ -69,7 +69,7 @@ BEGIN
                                              N' ' + REPLACE(REPLACE(REPLACE(REPLACE(r.y_kelime, N',', N' '), N';', N' '),
                                                                     NCHAR(10), N' '), NCHAR(13), N' ') + N' ') > 0
                              ORDER BY r.inckeyno), w.value) AS kelime
-              FROM STRING_SPLIT(@metin, N' ') w
+              FROM STRING_SPLIT(@f_metin, N' ') w
               WHERE w.value <> N'') d;
 
         -- Part number anywhere in the product's codes.
@@ -138,25 +138,25 @@ BEGIN
     LEFT JOIN dbo.tb_carisabit c ON c.cari_kod = @CARIKOD
     LEFT JOIN dbo.tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu
     LEFT JOIN dbo.tb_kosuldetay d ON d.KOSUL_KODU = c.kosul_kodu AND d.MARKA = s.marka
-    WHERE (a.stok_kodu IS NOT NULL OR (@metin = N'' AND @filtre = 1))
-      AND (@marka = N'' OR s.marka = @marka)
-      AND (@muadil = N'' OR s.muadil_grup = @muadilNo)
-      AND (@tamamlayici = N''
-           OR (@tamamlayici = N'E' AND s.satis_bitir = 'E')
-           OR (@tamamlayici <> N'E'
-               AND CHARINDEX(N'''' + REPLACE(s.stok_kodu, N'''', N'''''') + N'''', @tamamlayici) > 0))
-      AND ((@aracmarka = N'' AND @aracmodel = N'')
+    WHERE (a.stok_kodu IS NOT NULL OR (@f_metin = N'' AND @filtre = 1))
+      AND (@f_marka = N'' OR s.marka = @f_marka)
+      AND (@f_muadil = N'' OR s.muadil_grup = @muadilNo)
+      AND (@f_tamamlayici = N''
+           OR (@f_tamamlayici = N'E' AND s.satis_bitir = 'E')
+           OR (@f_tamamlayici <> N'E'
+               AND CHARINDEX(N'''' + REPLACE(s.stok_kodu, N'''', N'''''') + N'''', @f_tamamlayici) > 0))
+      AND ((@f_aracmarka = N'' AND @f_aracmodel = N'')
            OR EXISTS (SELECT 1 FROM dbo.tb_stokarac sa JOIN dbo.TB_ARACLISTE ar ON ar.ID = sa.arac_id
                       WHERE sa.stok_kodu = s.stok_kodu
-                        AND (@aracmarka = N'' OR ar.MARKA = @aracmarka)
-                        AND (@aracmodel = N'' OR ar.MODEL = @aracmodel))
-           OR (@aracmodel = N'' AND s.arac_marka = @aracmarka))
+                        AND (@f_aracmarka = N'' OR ar.MARKA = @f_aracmarka)
+                        AND (@f_aracmodel = N'' OR ar.MODEL = @f_aracmodel))
+           OR (@f_aracmodel = N'' AND s.arac_marka = @f_aracmarka))
       AND (@durum = N''
            OR s.stok_durum = @hedefDurum
            OR (@durum = N'S6' AND s.stok_durum IN (N'4SU', N'5YOK')))
-      AND (@kmp = 0 OR s.kampanya = 'E')
-      AND (@yeni = 0 OR s.yeni_urun = 'E')
-      AND (@ld = 0 OR s.gunluk_kampanya = 'E')
+      AND (@f_kmp = 0 OR s.kampanya = 'E')
+      AND (@f_yeni = 0 OR s.yeni_urun = 'E')
+      AND (@f_ld = 0 OR s.gunluk_kampanya = 'E')
     ORDER BY ISNULL(a.kod, 3), s.stok_kodu;
 END;
 GO

@@ -26,14 +26,14 @@ BEGIN
     SET NOCOUNT ON;
     CREATE TABLE #liste (
         sira int IDENTITY(1, 1) NOT NULL PRIMARY KEY,
-        IMG int, stok_kodu nvarchar(35) COLLATE DATABASE_DEFAULT, stok_adi nvarchar(200) COLLATE DATABASE_DEFAULT,
-        uretici_kodu nvarchar(50) COLLATE DATABASE_DEFAULT, Marka nvarchar(50) COLLATE DATABASE_DEFAULT,
-        arac_marka nvarchar(50) COLLATE DATABASE_DEFAULT, muadil int, muadil_kod nvarchar(20) COLLATE DATABASE_DEFAULT,
-        tamamlayici int, KMP_ACIKLAMA int, olcu_br1 nvarchar(10) COLLATE DATABASE_DEFAULT, br1_payda float,
-        stok_durum nvarchar(5) COLLATE DATABASE_DEFAULT, stok_bakiye float, MALIYET float, liste_fiat float,
+        IMG int, stok_kodu nvarchar(35) COLLATE Turkish_CI_AS, stok_adi nvarchar(200) COLLATE Turkish_CI_AS,
+        uretici_kodu nvarchar(50) COLLATE Turkish_CI_AS, Marka nvarchar(50) COLLATE Turkish_CI_AS,
+        arac_marka nvarchar(50) COLLATE Turkish_CI_AS, muadil int, muadil_kod nvarchar(20) COLLATE Turkish_CI_AS,
+        tamamlayici int, KMP_ACIKLAMA int, olcu_br1 nvarchar(10) COLLATE Turkish_CI_AS, br1_payda float,
+        stok_durum nvarchar(5) COLLATE Turkish_CI_AS, stok_bakiye float, MALIYET float, liste_fiat float,
         SPOT_FIAT float, oran1 float, oran2 float, oran3 float, oran4 float, ORAN5 float, oran6 float,
-        KMP_ORANI float, kdv_orani float, raf_kodu nvarchar(3) COLLATE DATABASE_DEFAULT,
-        grup_kodu nvarchar(20) COLLATE DATABASE_DEFAULT, KAMPANYA int, toplam_iskonto float, netmaliyet float,
+        KMP_ORANI float, kdv_orani float, raf_kodu nvarchar(3) COLLATE Turkish_CI_AS,
+        grup_kodu nvarchar(20) COLLATE Turkish_CI_AS, KAMPANYA int, toplam_iskonto float, netmaliyet float,
         kdvlinetmaliyet float, sizin_fiat float);
     INSERT INTO #liste (IMG, stok_kodu, stok_adi, uretici_kodu, Marka, arac_marka, muadil, muadil_kod, tamamlayici,
         KMP_ACIKLAMA, olcu_br1, br1_payda, stok_durum, stok_bakiye, MALIYET, liste_fiat, SPOT_FIAT, oran1, oran2,
