@@ -1,4 +1,4 @@
--- The terminal's own tables on SQL Server (2016 or later).
+-- The terminal's own tables on SQL Server (2016 SP1 or later).
 -- Run with sqlcmd -b; every step checks what is already there, so running it again on an
 -- installed database changes nothing. Texts are nvarchar COLLATE Turkish_CI_AS (Turkish,
 -- case-insensitive), yes/no flags char(1) 'E'/'H', amounts and rates float, row keys identities.
