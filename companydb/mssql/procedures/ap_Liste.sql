@@ -65,10 +65,10 @@ BEGIN
                + REPLACE(REPLACE(REPLACE(d.kelime, N'[', N'[[]'), N'%', N'[%]'), N'_', N'[_]') + N'%'
         FROM (SELECT ISNULL((SELECT TOP (1) r.d_kelime FROM dbo.tb_robot r
                              WHERE r.d_kelime <> N''
-                               AND CHARINDEX(N' ' + w.value + N' ',
+                               AND CHARINDEX(N' ' + w.value COLLATE Turkish_CI_AS + N' ',
                                              N' ' + REPLACE(REPLACE(REPLACE(REPLACE(r.y_kelime, N',', N' '), N';', N' '),
                                                                     NCHAR(10), N' '), NCHAR(13), N' ') + N' ') > 0
-                             ORDER BY r.inckeyno), w.value) AS kelime
+                             ORDER BY r.inckeyno), w.value COLLATE Turkish_CI_AS) AS kelime
               FROM STRING_SPLIT(@f_metin, N' ') w
               WHERE w.value <> N'') d;
 
