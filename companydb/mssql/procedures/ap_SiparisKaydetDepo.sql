@@ -28,11 +28,13 @@ BEGIN
 
     BEGIN TRANSACTION;
 
-    -- The lines are read under update locks, so a second send of the same basket waits and
-    -- then finds them gone.
+    -- The customer's basket is locked first, so a second send of the same basket waits and
+    -- then finds its lines gone.
+    SELECT inckeyno INTO #kilit FROM dbo.tb_sepet WITH (UPDLOCK, HOLDLOCK) WHERE cari_kodu = @CARIKOD;
+
     SELECT *
     INTO #satir
-    FROM dbo.vw_sepet_fiyat WITH (UPDLOCK, HOLDLOCK)
+    FROM dbo.vw_sepet_fiyat
     WHERE cari_kodu = @CARIKOD AND sp_onay = 1
       AND (@TUMU IN (N'1', N'E', N'true')
            OR (ISNULL(plasiyermi, '') = ISNULL(@PLASIYERMI, N'')
