@@ -1,4 +1,5 @@
 -- params: KILIT
+-- columns: KILIT_SEBEP, siparis_no, tarih, SEVKTIPI, SEVKFIRMA, kilitli, cari_kodu, muhasebe_onay, cari_isim, genel_toplam, siparis_not, KILIT_ACIKLAMA
 -- Orders waiting for the desk. KILIT 'H' leaves locked orders out; NULL lists them all.
 -- The lock password never leaves the server: only whether an order is locked, and why.
 SELECT CASE WHEN h.kilitli = 'E'

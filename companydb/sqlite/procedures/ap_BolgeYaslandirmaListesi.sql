@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU
+-- columns: KOD_ACIKLAMA, PLASIYER_KODU, IL, ILCE, CARI_KOD, CARI_ISIM, VADE, BAKIYE, S1, S2, S3, S4, S5, S6
 -- Each customer's balance split by the age of its open debits (payments settle the oldest
 -- debits first): days past due -60..0 (and anything not yet due) S1, 1..15 S2, 16..30 S3,
 -- 31..45 S4, 46..90 S5, 91 and more S6. For the representative's customers, or all when NULL.

@@ -1,4 +1,5 @@
 -- params: CARIKOD
+-- columns: marka, satis_tutari
 -- The customer's purchases by brand over all its invoices (lines before VAT).
 SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
 FROM TBLFATUTRA t

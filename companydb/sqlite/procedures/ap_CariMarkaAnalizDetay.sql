@@ -1,4 +1,5 @@
 -- params: CARIKOD
+-- columns: MARKA, STOK_KODU, STOK_ADI, MIKTAR
 -- The products behind each brand of the customer's brand analysis, with the quantity bought.
 SELECT s.marka AS MARKA, s.stok_kodu AS STOK_KODU, s.stok_adi AS STOK_ADI, SUM(t.MIKTAR) AS MIKTAR
 FROM TBLFATUTRA t

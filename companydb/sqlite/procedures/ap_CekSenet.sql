@@ -1,4 +1,5 @@
 -- params: CARIKOD
+-- columns: EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU, TUTAR, EVRAK_BILGI, SERINO
 -- The customer's cheques and notes not yet settled, nearest due date first.
 SELECT EVRAK_TIPI, EVRAKNO, VADETARIH, ASIL_BORCLU, TUTAR, EVRAK_BILGI, SERINO
 FROM TBLCEKSENET

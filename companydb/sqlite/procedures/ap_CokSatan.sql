@@ -1,4 +1,5 @@
 -- params: KOSULKODU, KOSULRAPORKODU
+-- columns: IMG, stok_kodu, stok_adi, stok_durum, marka, arac_marka, LISTE_FIAT
 -- The hundred products sold most over the last year (invoiced quantities), best first.
 SELECT s.img AS IMG, s.stok_kodu, s.stok_adi, s.stok_durum, s.marka, s.arac_marka, s.liste_fiat AS LISTE_FIAT
 FROM (SELECT t.STOK_KODU AS kod, SUM(t.MIKTAR) AS adet

@@ -1,4 +1,5 @@
 -- params:
+-- columns: INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
 -- The active entries of the footer banner.
 SELECT INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
 FROM tb_banner

@@ -1,4 +1,5 @@
 -- params: KOSULKODU, KOSULRAPORKODU, DAY
+-- columns: IMG, stok_kodu, stok_adi, stok_durum, marka, arac_marka, LISTE_FIAT
 -- Products in stock that were neither invoiced nor ordered within the last DAY days.
 SELECT s.img AS IMG, s.stok_kodu, s.stok_adi, s.stok_durum, s.marka, s.arac_marka, s.liste_fiat AS LISTE_FIAT
 FROM tb_stoksabit s

@@ -1,4 +1,5 @@
 -- params: KODLAR, CARIKOD
+-- columns: sira, eslesme, asil_kodu, stok_kodu, stok_adi, uretici_kodu, marka, olcu_br1, br1_payda, br2_payda, stok_durum, stok_bakiye, liste_disi, grup_kodu, fiyat_var, LISTE_FIAT, NETMALIYET, sepette, sepet_miktar
 -- Quick order: the products of a list of codes for the served customer. KODLAR holds one code a
 -- line; a line's position (from 1) is its number in the result (sira). A code finds the product
 -- of exactly that code (eslesme 0); without one, every product whose own or manufacturer's part

@@ -1,4 +1,5 @@
 -- params:
+-- columns: stok_kodu, stok_adi, marka, KOD_2, KOD_3, GIRIS_MIK, CIKIS_MIK, STOK_BAKIYE, asgari_stok, AZAMI_STOK, STOK_MUSSIPMIK, stok_satsipmik, SATIS_FIAT1, SATIS_FIAT2, ALIS_FIAT1, ALIS_FIAT2
 -- Products at the critical stock state or below their minimum level, with what went in and out
 -- (invoiced quantities), what customers still wait for and what is on order from suppliers.
 SELECT s.stok_kodu, s.stok_adi, s.marka, s.kod_2 AS KOD_2, s.kod_3 AS KOD_3,

@@ -1,4 +1,5 @@
 -- params: METIN, MARKA, CARIKOD, ANAGRUP, ALTGRUP1, ALTGRUP2, ARACMARKA, ARACMODEL, MUADIL, TAMAMLAYICI, STOKDURUM, KMP, YENI, LD, ISPLASIYER
+-- columns: IMG, stok_kodu, stok_adi, uretici_kodu, Marka, arac_marka, muadil, muadil_kod, tamamlayici, KMP_ACIKLAMA, olcu_br1, br1_payda, stok_durum, stok_bakiye, MALIYET, liste_fiat, SPOT_FIAT, oran1, oran2, oran3, oran4, ORAN5, oran6, KMP_ORANI, kdv_orani, raf_kodu, grup_kodu, KAMPANYA, toplam_iskonto, netmaliyet, kdvlinetmaliyet, sizin_fiat
 -- Catalogue search: one row per product with the customer's discount chain. Every filter narrows
 -- the result. The quick text matches product code, name, original code, brands (every word as a
 -- word prefix) and part numbers written any way (blanks, '-', '.', '/' and case ignored, substring),

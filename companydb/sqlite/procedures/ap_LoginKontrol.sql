@@ -1,4 +1,5 @@
 -- params: GIRISKODU, PASS, TERMINALNO, ISPLASIYER, ISKONTROL
+-- columns: SONUC, CARIDURUM, PLSKODU, NETSISADI, NETSISFIFRE, KULLANICITIPI, PLSKISIT
 -- SONUC: 0 accepted, 7 wrong password, 2 definitions not in order. No row: unknown code, or a
 -- terminal number without a password column (1..5) or without a password set.
 -- The password is checked first, so a wrong one tells nothing about the account; the ERP

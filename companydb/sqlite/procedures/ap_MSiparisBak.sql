@@ -1,4 +1,5 @@
 -- params: CARKODS, ILKTARIH, SONTARIH
+-- columns: FISNO, sthar_tarih, stok_kodu, stok_Adi, STOK_DURUM, STHAR_GCMIK, TESLIMMIK, KALANMIK
 -- The customer's open ERP order lines in the period: ordered, delivered and what remains.
 SELECT t.FISNO, t.STHAR_TARIH AS sthar_tarih, t.STOK_KODU AS stok_kodu, IFNULL(v.STOK_ADI, '') AS stok_Adi,
   IFNULL(v.STOK_DURUM, '') AS STOK_DURUM, t.STHAR_GCMIK, t.FIRMA_DOVTUT AS TESLIMMIK,

@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU
+-- columns: cari_kod, cari_isim, TARIH, stok_kodu, stok_adi, FISNO, KALANMIK
 -- Open ERP order lines of the representative's customers; NULL: every customer.
 SELECT c.cari_kod, c.cari_isim, t.STHAR_TARIH AS TARIH, t.STOK_KODU AS stok_kodu, IFNULL(v.STOK_ADI, '') AS stok_adi,
   t.FISNO, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK

@@ -1,4 +1,5 @@
 -- params: CARIKOD, MUADILID
+-- columns: IMG, STOK_KODU, STOK_ADI, MARKA, URETICI_KODU, br1_payda, STOK_DURUM, STOK_BAKIYE, NETMALIYET, KDVNETMALIYET
 -- The members of one equivalents group with the customer's net prices, in the order they were
 -- added. Price base: the spot price when there is one, else the list price; the general
 -- discounts, the line discounts of the brand, the customer's extra discount and the campaign,

@@ -1,4 +1,5 @@
 -- params: CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO, TUMU, SIPARISNOT, SEVKTIPI, SEVKFIRMA, GONDERENID, NAKLIYE, SUBEKODU, DEPOKODU, TUTAR, ODEMENO OUTPUT
+-- columns:
 -- Records a payment request (the customer pays first on the virtual POS; the order follows
 -- the payment) and returns its number.
 INSERT INTO tb_odemeistek (CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO, TUMU, SIPARISNOT, SEVKTIPI,

@@ -1,4 +1,5 @@
 -- params: CARIKOD
+-- columns: TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, PROJE_KODU, BORC, ALACAK, BAKIYE, HAREKET_TURU
 -- Last calendar year's movements of the customer; the balance carries what came before.
 SELECT TARIH, BELGE_NO, ACIKLAMA, VADE_TARIHI, PROJE_KODU, BORC, ALACAK, BAKIYE, HAREKET_TURU
 FROM (

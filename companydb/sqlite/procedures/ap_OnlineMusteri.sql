@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU, COMPANY
+-- columns: cari_kod, cari_isim, UIP, UTERM, UVERSIYON, SORGU_SAYISI, AKTIF_SURE, UTIME, PERIOD
 -- Customers with an open session in this company (not closed), the representative's only,
 -- or every customer when the code is NULL. AKTIF_SURE: minutes from the start to the last
 -- sign of life; PERIOD: time since the start as hours and minutes (whole seconds, so no

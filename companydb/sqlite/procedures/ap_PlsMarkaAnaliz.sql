@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU, STARTMONTH, ENDMONTH
+-- columns: marka, satis_tutari
 -- Sales by brand this year between the two months (invoice lines before VAT), for the
 -- representative's customers, or every customer when the code is NULL.
 SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari

@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU, BAS, BIT
+-- columns: ISLEM, MIKTAR
 -- Collections this year between the two months by kind, for the representative's customers,
 -- or every customer when the code is NULL.
 SELECT CASE h.HAREKET_TURU WHEN 'C' THEN 'ÇEK' WHEN 'D' THEN 'NAKİT / HAVALE' ELSE 'DİĞER' END AS ISLEM,

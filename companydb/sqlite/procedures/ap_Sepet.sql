@@ -1,4 +1,5 @@
 -- params: CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO, TUMU, BRUTTUTAR OUTPUT, SATIRISK OUTPUT, TOPLAMISK OUTPUT, KDV OUTPUT
+-- columns: sp_onay, stok_kodu, STOK_ADI, sp_not, sepet_kayit, kayit_zamani, marka, miktar, stok_durum, olcu_br1, Liste_fiat, ORAN1, ORAN2, ORAN3, ORAN4, ORAN5, KMP_ORANI, cep_isk, NETMALIYET, nettoplam, INCKEYNO, stok_bakiye, tutar, iskonto_yapilmis_tutar, kdv_tutar
 -- The served customer's basket lines with their prices, and the totals of the approved ones.
 -- Scope: every line of the customer (TUMU), or the lines this user wrote on this workstation.
 -- Empty sums are 0, never NULL.

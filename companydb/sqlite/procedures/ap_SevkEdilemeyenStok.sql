@@ -1,4 +1,5 @@
 -- params:
+-- columns: kod1, PLASIYER_KODU, cari_isim, fisno, tarih, stok_kodu, stok_adi, GRUP_KODU, KOD_1, KOD_2, KOD_3, durumu, miktar, TESLIMMIK, KALANMIK, stok_satsipmik, kalantutar
 -- Open ERP order lines whose remaining quantity the stock does not cover, with what is on order
 -- from suppliers.
 SELECT IFNULL(c.IL, '') AS kod1, IFNULL(c.plasiyer_kodu, '') AS PLASIYER_KODU, IFNULL(c.cari_isim, '') AS cari_isim,

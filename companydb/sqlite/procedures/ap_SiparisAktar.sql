@@ -1,4 +1,5 @@
 -- params:
+-- columns: SIPARIS_NO, TARIH, CARI_KODU, CARI_ISIM, SEVKTIPI, SEVKFIRMA, STOK_KODU, STOK_ADI, MIKTAR, BRUT_FIYAT, NET_FIYAT, NET_TUTAR, SATIR_NOT, SIPARIS_NOT
 -- The waiting orders line by line, for the desk's transfer spreadsheet.
 SELECT h.siparis_no AS SIPARIS_NO, h.tarih AS TARIH, h.cari_kodu AS CARI_KODU, IFNULL(c.cari_isim, '') AS CARI_ISIM,
   h.SEVKTIPI, h.SEVKFIRMA, d.stok_kodu AS STOK_KODU, IFNULL(s.stok_adi, '') AS STOK_ADI, d.miktar AS MIKTAR,

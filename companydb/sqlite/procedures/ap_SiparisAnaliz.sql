@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU, BASLANGIC, BITIS
+-- columns: KOD1, siparis_no, cari_kod, cari_isim, tarih, SEVKTIPI, SEVKFIRMA, entegre_no, onaylanmis, plasiyermi, plasiyer_kodu, genel_toplam, siparis_not, siparis_yanit
 -- Orders of the representative's customers (every customer when the code is NULL) placed
 -- from the start day to the end day, both whole days, newest first.
 SELECT IFNULL(c.IL, '') AS KOD1, h.siparis_no, h.cari_kodu AS cari_kod, IFNULL(c.cari_isim, '') AS cari_isim,

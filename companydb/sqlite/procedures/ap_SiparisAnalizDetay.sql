@@ -1,4 +1,5 @@
 -- params: PLASIYERKODU, BASLANGIC, BITIS
+-- columns: siparis_no, stok_kodu, stok_adi, miktar, STOK_DURUM, net_fiat, nettutar, kdvnettutar
 -- The lines of the orders ap_SiparisAnaliz lists for the same values, by product name.
 SELECT d.siparis_no, d.stok_kodu, IFNULL(s.stok_adi, '') AS stok_adi, d.miktar, IFNULL(s.stok_durum, '') AS STOK_DURUM,
   d.netfiyat AS net_fiat, ROUND(d.netfiyat * d.miktar, 2) AS nettutar,

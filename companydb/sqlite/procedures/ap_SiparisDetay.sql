@@ -1,4 +1,5 @@
 -- params: CARIKOD, ONAY
+-- columns: siparis_no, stok_kodu, stok_adi, miktar, net_fiat, nettutar, kdvnettutar, KAYIT_ID, GONDEREN_ID
 -- The lines of the orders ap_Siparis lists for the same customer and state.
 SELECT d.siparis_no, d.stok_kodu, IFNULL(s.stok_adi, '') AS stok_adi, d.miktar, d.netfiyat AS net_fiat,
   ROUND(d.netfiyat * d.miktar, 2) AS nettutar,

@@ -1,4 +1,5 @@
 -- params: CARIKOD, PLASIYERMI, PLASIYERKODU, TERMINALNO, TUMU, SIPARISNOT, SEVKTIPI, SEVKFIRMA, GONDERENID, NAKLIYE, SUBEKODU, DEPOKODU
+-- columns: SIPARIS_NO
 -- Saves the approved basket lines of the scope as one order, at the customer's prices of this
 -- moment, and takes those lines out of the basket. Runs as one unit: numbering, header,
 -- lines and removal all happen or none. With no approved line there is nothing to order and

@@ -1,4 +1,5 @@
 -- params: KOSULKODU, KOSULRAPORKODU
+-- columns: cari_kod, cari_isim, stok_kodu, stok_adi, KAYIT_ZAMANI, marka, STOK_BAKIYE, LISTE_FIAT, miktar
 -- Every customer's watch entries for the sales-support desk, newest first. The condition codes
 -- are taken but do not narrow the list: the desk follows every customer.
 SELECT t.CARI_KODU AS cari_kod, IFNULL(c.cari_isim, '') AS cari_isim, t.STOK_KODU AS stok_kodu,

@@ -1,4 +1,5 @@
 -- params: KOSULKODU, KOSULRAPORKODU
+-- columns: key_no, cari_kod, cari_isim, stok_kodu, stok_adi, STOK_BAKIYE, LISTE_FIAT, fiyat, miktar, iskonto
 -- Offer requests waiting for the desk, oldest first. The condition codes are taken but do
 -- not narrow the list: the desk decides every customer's offers.
 SELECT t.key_no, t.cari_kodu AS cari_kod, IFNULL(c.cari_isim, '') AS cari_isim, t.stok_kodu,

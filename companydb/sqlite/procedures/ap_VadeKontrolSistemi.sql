@@ -1,4 +1,5 @@
 -- params: CARIKOD, VADE
+-- columns: S1
 -- The customer's overdue unpaid amount S1: debts due more than VADE days ago, less every
 -- credit of the account (payments settle the oldest debts first), never below 0.
 SELECT MAX(0, ROUND(

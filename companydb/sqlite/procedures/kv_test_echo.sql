@@ -1,4 +1,5 @@
 -- params: METIN, SAYI, TARIH, TOPLAM OUTPUT, ETIKET OUTPUT, DOKUNULMAZ OUTPUT
+-- columns: METIN, SONRAKI, TARIH
 -- Used only by the database layer's tests (they create kv_test_iz): echoes its inputs,
 -- writes two outputs and, when SAYI is negative, fails after its write.
 INSERT INTO kv_test_iz (metin) VALUES (:METIN);

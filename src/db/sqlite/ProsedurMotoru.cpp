@@ -236,20 +236,26 @@ QVariant sqliteDegeri(const QVariant& v)
     }
 }
 
-bool TProsedurMotoru::varMi(const QString& ad) { return dosyalar().contains(ad.toUpper()); }
-
-TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
+TProsedurBasligi TProsedurBasligi::oku(const QString& metin)
 {
-    TProsedurTanimi t;
-    t.ad = ad;
-    const QString ilkSatir = metin.section(QLatin1Char('\n'), 0, 0).trimmed();
-    const QLatin1String baslik("-- params:");
-    if (ilkSatir.startsWith(baslik, Qt::CaseInsensitive)) {
-        for (QString p : ilkSatir.mid(baslik.size()).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    TProsedurBasligi b;
+    const QLatin1String params("-- params:");
+    const QLatin1String columns("-- columns:");
+    // The header is the file's leading comment lines; the params line comes first.
+    for (const QString& ham : metin.split(QLatin1Char('\n'))) {
+        const QString satir = ham.trimmed();
+        if (!satir.startsWith(QLatin1String("--")))
+            break;
+        const bool paramSatiri = satir.startsWith(params, Qt::CaseInsensitive);
+        const bool kolonSatiri = satir.startsWith(columns, Qt::CaseInsensitive);
+        if (!paramSatiri && !kolonSatiri)
+            continue;
+        const QString liste = satir.mid(paramSatiri ? params.size() : columns.size());
+        for (QString p : liste.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
             p = p.trimmed();
             bool cikti = false;
             for (const QLatin1String ek : {QLatin1String(" OUTPUT"), QLatin1String(" OUT")}) {
-                if (p.endsWith(ek, Qt::CaseInsensitive)) {
+                if (paramSatiri && p.endsWith(ek, Qt::CaseInsensitive)) {
                     p.chop(ek.size());
                     cikti = true;
                     break;
@@ -260,11 +266,30 @@ TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
                 p.remove(0, 1);
             if (p.isEmpty())
                 continue;
-            t.parametreler << p;
+            if (kolonSatiri) {
+                b.kolonlar << p;
+                continue;
+            }
+            b.parametreler << p;
             if (cikti)
-                t.ciktilar.insert(p.toUpper());
+                b.ciktilar.insert(p.toUpper());
         }
+        if (kolonSatiri)
+            b.kolonlarVar = true;
     }
+    return b;
+}
+
+bool TProsedurMotoru::varMi(const QString& ad) { return dosyalar().contains(ad.toUpper()); }
+
+TProsedurTanimi TProsedurMotoru::coz(const QString& ad, const QString& metin)
+{
+    TProsedurTanimi t;
+    t.ad = ad;
+    const TProsedurBasligi b = TProsedurBasligi::oku(metin);
+    t.parametreler = b.parametreler;
+    t.ciktilar = b.ciktilar;
+    t.kolonlar = b.kolonlar;
     auto ekle = [&](const QString& temiz) {
         const QStringList kullanilan = TSqlTokenizer::parametreler(temiz);
         for (const QString& p : kullanilan)

@@ -10,9 +10,23 @@
 
 namespace kv {
 
-// A procedure of the embedded company database, read from
-// ":/companydb/sqlite/procedures/<name>.sql":
+// The header of a procedure file, the same on both engines (companydb/sqlite/procedures and
+// companydb/mssql/procedures): leading comment lines
 //   -- params: CARIKOD, TUMU, BRUTTUTAR OUTPUT
+//   -- columns: sp_onay, stok_kodu, ...
+// give the parameters in order and the columns of the rows the procedure returns.
+struct TProsedurBasligi
+{
+    QStringList parametreler;   // declared order, as written
+    QSet<QString> ciktilar;     // upper-cased names of the OUTPUT parameters
+    QStringList kolonlar;       // result columns in order; empty when it returns no rows
+    bool kolonlarVar = false;   // a columns line was written (also an empty one)
+
+    static TProsedurBasligi oku(const QString& metin);
+};
+
+// A procedure of the embedded company database, read from
+// ":/companydb/sqlite/procedures/<name>.sql": the header above, then
 //   <native SQLite statements separated by ';', parameters written :NAME>
 // A statement "EXEC other @P = :NAME, ..." runs the other procedure's body in its place, and
 // "CREATE TEMP TABLE t AS EXEC other ..." keeps that body's rows in temp.t.
@@ -21,6 +35,7 @@ struct TProsedurTanimi
     QString ad;
     QStringList parametreler;   // declared order, as written
     QSet<QString> ciktilar;     // upper-cased names of the OUTPUT parameters
+    QStringList kolonlar;       // declared result columns
     QStringList komutlar;       // the body's statements, comments dropped
     QVector<QStringList> komutParametreleri; // parameters each statement uses, as spelled there
     QVector<bool> komutYazar;   // the statement writes to the company tables (not only to temp)

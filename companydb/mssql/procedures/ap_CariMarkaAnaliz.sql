@@ -1,0 +1,21 @@
+-- params: CARIKOD
+-- columns: marka, satis_tutari
+-- The customer's purchases by brand over all its invoices (lines before VAT).
+SET ANSI_NULLS ON;
+SET QUOTED_IDENTIFIER ON;
+GO
+CREATE OR ALTER PROCEDURE dbo.ap_CariMarkaAnaliz
+    @CARIKOD nvarchar(35) = NULL
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
+    FROM dbo.TBLFATUTRA t
+    JOIN dbo.TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
+    JOIN dbo.tb_stoksabit s ON s.stok_kodu = t.STOK_KODU
+    WHERE f.FAT_CARIKOD = @CARIKOD
+      AND t.NETTUTAR > 0
+    GROUP BY s.marka
+    ORDER BY satis_tutari DESC, s.marka;
+END;
+GO

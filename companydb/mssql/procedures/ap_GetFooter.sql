@@ -1,0 +1,16 @@
+-- params: 
+-- columns: INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
+-- The active entries of the footer banner.
+SET ANSI_NULLS ON;
+SET QUOTED_IDENTIFIER ON;
+GO
+CREATE OR ALTER PROCEDURE dbo.ap_GetFooter
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SELECT INCKEYNO, RESIM, ARAMATEXT, MARKA, LINK, ISLINK
+    FROM dbo.tb_banner
+    WHERE YER = 'F' AND AKTIF = 'E'
+    ORDER BY INCKEYNO;
+END;
+GO

@@ -1,0 +1,23 @@
+-- params: PLASIYERKODU
+-- columns: cari_kod, cari_isim, TARIH, stok_kodu, stok_adi, FISNO, KALANMIK
+-- Open ERP order lines of the representative's customers; NULL: every customer.
+SET ANSI_NULLS ON;
+SET QUOTED_IDENTIFIER ON;
+GO
+CREATE OR ALTER PROCEDURE dbo.ap_MSiparisBakPlasiyer
+    @PLASIYERKODU nvarchar(20) = NULL
+AS
+BEGIN
+    SET NOCOUNT ON;
+    SELECT c.cari_kod, c.cari_isim, t.STHAR_TARIH AS TARIH, t.STOK_KODU AS stok_kodu, ISNULL(v.STOK_ADI, N'') AS stok_adi,
+      t.FISNO, t.STHAR_GCMIK - t.FIRMA_DOVTUT AS KALANMIK
+    FROM dbo.TBLSIPATRA t
+    JOIN dbo.TBLSIPAMAS m ON m.FATIRS_NO = t.FISNO AND m.FTIRSIP = t.STHAR_FTIRSIP
+    JOIN dbo.tb_carisabit c ON c.cari_kod = t.STHAR_CARIKOD
+    LEFT JOIN dbo.VW_LISTE v ON v.STOK_KODU = t.STOK_KODU
+    WHERE t.STHAR_HTUR = 'H' AND t.STHAR_GCKOD = 'C' AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
+      AND m.TIPI NOT IN (1, 3) AND ISNULL(m.UPDATE_KODU, '') <> 'Y'
+      AND (@PLASIYERKODU IS NULL OR c.plasiyer_kodu = @PLASIYERKODU)
+    ORDER BY c.cari_kod, t.STHAR_TARIH, t.FISNO;
+END;
+GO
