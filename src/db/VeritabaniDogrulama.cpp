@@ -329,6 +329,11 @@ const char* const kSysParametreler = "SELECT o.name AS prosedur, p.name AS param
 const char* const kIlkSonuc = "SELECT TOP 1 error_message AS hata\n"
                               "FROM sys.dm_exec_describe_first_result_set_for_object(OBJECT_ID(:AD), 0)\n"
                               "WHERE error_number IS NOT NULL";
+// The same for a plain query of the terminal, its :parameters declared as texts (the
+// description compiles the query without running it).
+const char* const kIfadeSonuc = "SELECT TOP 1 error_message AS hata\n"
+                                "FROM sys.dm_exec_describe_first_result_set(:TSQL, :PARAMS, 0)\n"
+                                "WHERE error_number IS NOT NULL";
 
 } // namespace
 
@@ -339,7 +344,8 @@ TSqlMetinleri TSqlServerKatalogu::metinler()
     return {{QStringLiteral("katalog.nesneler"), QString::fromLatin1(kSysNesneler)},
             {QStringLiteral("katalog.kolonlar"), QString::fromLatin1(kSysKolonlar)},
             {QStringLiteral("katalog.parametreler"), QString::fromLatin1(kSysParametreler)},
-            {QStringLiteral("katalog.ilkSonuc"), QString::fromLatin1(kIlkSonuc)}};
+            {QStringLiteral("katalog.ilkSonuc"), QString::fromLatin1(kIlkSonuc)},
+            {QStringLiteral("katalog.ifadeSonuc"), QString::fromLatin1(kIfadeSonuc)}};
 }
 
 void TSqlServerKatalogu::yukle()
@@ -386,6 +392,27 @@ QString TSqlServerKatalogu::prosedurHatasi(const QString& prosedur)
 {
     const TSonuc r = m_db.sorgu(QString::fromLatin1(kIlkSonuc),
                                 {{QStringLiteral("AD"), QStringLiteral("dbo.") + prosedur}});
+    return r.isEmpty() ? QString() : r.text(QStringLiteral("hata"));
+}
+
+QString TSqlServerKatalogu::ifadeHatasi(const QString& sql)
+{
+    TSqlTokenler t = TSqlTokenizer::ayir(TSqlDialect::sqlServerIcin(sql));
+    if (t.isEmpty() || !(t.first().kelimeMi(QLatin1String("SELECT")) || t.first().kelimeMi(QLatin1String("WITH"))))
+        return {}; // writes are not described; their columns are checked by name above
+    QStringList bildirim;
+    for (TSqlToken& k : t) {
+        if (k.tur != TSqlToken::Parametre)
+            continue;
+        const QString ad = k.parametreAdi();
+        k.metin = QLatin1Char('@') + ad;
+        const QString b = QLatin1Char('@') + ad + QStringLiteral(" nvarchar(4000)");
+        if (!bildirim.contains(b, Qt::CaseInsensitive))
+            bildirim << b;
+    }
+    const TSonuc r = m_db.sorgu(QString::fromLatin1(kIfadeSonuc),
+                                {{QStringLiteral("TSQL"), TSqlTokenizer::yaz(t)},
+                                 {QStringLiteral("PARAMS"), bildirim.join(QLatin1String(", "))}});
     return r.isEmpty() ? QString() : r.text(QStringLiteral("hata"));
 }
 

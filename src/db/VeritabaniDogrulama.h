@@ -74,7 +74,7 @@ private:
 };
 
 // SQL Server: sys.objects, sys.columns, sys.parameters, and the description of a
-// procedure's first result set (sp_describe_first_result_set's table form).
+// procedure's or a query's first result set (sp_describe_first_result_set's table forms).
 class TSqlServerKatalogu : public IVeritabaniKatalogu
 {
 public:
@@ -83,7 +83,7 @@ public:
     std::optional<QStringList> parametreler(const QString& prosedur) override;
     bool fonksiyonVar(const QString& ad) override;
     QString prosedurHatasi(const QString& prosedur) override;
-    QString ifadeHatasi(const QString&) override { return {}; }
+    QString ifadeHatasi(const QString& sql) override;
 
     // The catalogue queries, for the T-SQL check.
     static TSqlMetinleri metinler();
