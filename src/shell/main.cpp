@@ -12,6 +12,7 @@
 #include "shell/KervanApplication.h"
 #include "shell/Moduller.h"
 #include "shell/TekKopya.h"
+#include "shell/VeritabaniDogrula.h"
 #include "shell/frmListeMain.h"
 #include "widgets/PencereNotices.h"
 
@@ -53,14 +54,26 @@ int kurulumAraci(int argc, char** argv, const char* secenek)
     return 0;
 }
 
+// "--verify-database": installers run it after installing the database scripts.
+int veritabaniDogrula(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout), err(stderr);
+    const TKurulum kurulum(ProgramKlasoru());
+    return VeritabaniDogrula(kurulum, out, err);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         for (const char* s : {"--encipher", "--encode-key"})
             if (std::strcmp(argv[i], s) == 0)
                 return kurulumAraci(argc, argv, s);
+        if (std::strcmp(argv[i], "--verify-database") == 0)
+            return veritabaniDogrula(argc, argv);
+    }
 
     TKervanApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kervan"));
