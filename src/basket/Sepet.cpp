@@ -20,6 +20,8 @@ TSepet::TSepet(TSirketBaglanti& db, const TProgramUser& kullanici) : m_db(db), m
 
 void TSepet::yukle()
 {
+    // The server computes the totals of every line with its conditions: up to 90 s.
+    const TSirketBaglanti::TKomutSuresi sure(m_db, 90);
     const TProsedurSonuc sonuc = m_db.prosedur(BasketSql::apSepet(),
                                                {
                                                    {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},

@@ -1,8 +1,14 @@
 #include "catalog/AramaKriteri.h"
 
+#include "core/Bayrak.h"
 #include "core/ProgramUser.h"
 
 namespace kv {
+
+namespace {
+// An unchosen filter is the empty text, never NULL: the server's procedure tests @X = ''.
+QString metin(const QString& s) { return s.isNull() ? QString(QLatin1String("")) : s; }
+} // namespace
 
 const std::array<TStokDurumSecenegi, 8> stokDurumSecenekleri = {{
     {" ", ""},
@@ -47,17 +53,17 @@ QString TAramaKriteri::bosSonucMesaji() const
 TParams TAramaKriteri::parametreler(const TProgramUser& user) const
 {
     return {
-        {QStringLiteral("METIN"), metin},
-        {QStringLiteral("MARKA"), marka},
-        {QStringLiteral("CARIKOD"), user.CariKodu},
+        {QStringLiteral("METIN"), kv::metin(metin)},
+        {QStringLiteral("MARKA"), kv::metin(marka)},
+        {QStringLiteral("CARIKOD"), kv::metin(user.CariKodu)},
         {QStringLiteral("ANAGRUP"), QString(QLatin1String(""))},
         {QStringLiteral("ALTGRUP1"), QString(QLatin1String(""))},
         {QStringLiteral("ALTGRUP2"), QString(QLatin1String(""))},
-        {QStringLiteral("ARACMARKA"), aracMarka},
-        {QStringLiteral("ARACMODEL"), aracModel},
-        {QStringLiteral("MUADIL"), muadil},
-        {QStringLiteral("TAMAMLAYICI"), tamamlayici},
-        {QStringLiteral("STOKDURUM"), durumDegeri()},
+        {QStringLiteral("ARACMARKA"), kv::metin(aracMarka)},
+        {QStringLiteral("ARACMODEL"), kv::metin(aracModel)},
+        {QStringLiteral("MUADIL"), kv::metin(muadil)},
+        {QStringLiteral("TAMAMLAYICI"), kv::metin(tamamlayici)},
+        {QStringLiteral("STOKDURUM"), kv::metin(durumDegeri())},
         {QStringLiteral("KMP"), kmp},
         {QStringLiteral("YENI"), yeni},
         {QStringLiteral("LD"), ld},
@@ -73,21 +79,21 @@ double TimeToMinute(qint64 saniye)
 
 TParams aramaLogParametreleri(const TAramaKriteri& k, const TProgramUser& user, int sonuc, double aktifSure)
 {
-    auto eh = [](bool b) { return b ? QStringLiteral("E") : QStringLiteral("H"); };
+    const auto eh = evetHayirHarfi;
     const QString bos = QString(QLatin1String(""));
     TParams p{
-        {QStringLiteral("KULLID"), user.kaydeden()},
+        {QStringLiteral("KULLID"), metin(user.kaydeden())},
         {QStringLiteral("TERMINALNO"), user.TerninalNo},
-        {QStringLiteral("KISIT1"), k.metin.left(200)},
+        {QStringLiteral("KISIT1"), metin(k.metin.left(200))},
         {QStringLiteral("KISIT2"), eh(k.kmp)},
         {QStringLiteral("KISIT3"), eh(k.yeni)},
         {QStringLiteral("KISIT4"), eh(k.ld)},
     };
     for (int i = 5; i <= 11; ++i)
         p.append({QStringLiteral("KISIT%1").arg(i), bos});
-    p.append({QStringLiteral("KISIT12"), k.aracMarka.left(50)});
-    p.append({QStringLiteral("KISIT13"), k.aracModel.left(50)});
-    p.append({QStringLiteral("KISIT14"), k.marka.left(50)});
+    p.append({QStringLiteral("KISIT12"), metin(k.aracMarka.left(50))});
+    p.append({QStringLiteral("KISIT13"), metin(k.aracModel.left(50))});
+    p.append({QStringLiteral("KISIT14"), metin(k.marka.left(50))});
     p.append({QStringLiteral("SONUC"), sonuc});
     p.append({QStringLiteral("AKTIFSURE"), aktifSure});
     return p;

@@ -19,6 +19,8 @@ void TKatalogArama::kriterUyarisi()
 
 TSonuc TKatalogArama::sorgula(const TAramaKriteri& k)
 {
+    // A wide search on a busy server takes long; it is cancelled only after 50 s.
+    const TSirketBaglanti::TKomutSuresi sure(m_db, 50);
     return m_db.sorgu(katalogsql::aramaExec(m_prosedur), k.parametreler(m_user));
 }
 

@@ -39,6 +39,10 @@ QString TOdbcBaglantiMetni::olustur(const TBaglantiAyari& a)
         p << QStringLiteral("ClientCharset=UTF-8");
         if (!a.tdsSurumu.isEmpty())
             p << QStringLiteral("TDS_Version=") + deger(a.tdsSurumu);
+        // A server that does not offer encryption in its pre-login answer gets no login packet.
+        p << (a.sifreliBaglanti ? QStringLiteral("Encryption=require") : QStringLiteral("Encryption=off"));
+    } else {
+        p << (a.sifreliBaglanti ? QStringLiteral("Encrypt=yes;TrustServerCertificate=no") : QStringLiteral("Encrypt=no"));
     }
     return p.join(QLatin1Char(';'));
 }

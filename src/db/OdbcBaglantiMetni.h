@@ -11,8 +11,9 @@ struct TBaglantiAyari;
 class TOdbcBaglantiMetni
 {
 public:
-    // "DRIVER={FreeTDS};SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=...;APP=...;ClientCharset=UTF-8;TDS_Version=7.4"
-    // (a driver other than FreeTDS gets "SERVER=host,port" and no ClientCharset).
+    // "DRIVER={FreeTDS};SERVER=...;PORT=...;DATABASE=...;UID=...;PWD=...;APP=...;ClientCharset=UTF-8;TDS_Version=7.4;
+    // Encryption=require" (a driver other than FreeTDS gets "SERVER=host,port", no ClientCharset and its own
+    // "Encrypt=yes;TrustServerCertificate=no").
     static QString olustur(const TBaglantiAyari& ayar);
     // One value in the connection-string syntax: brace-quoted (inner '}' doubled) when it
     // holds a character that could end it or start another key.

@@ -1,5 +1,6 @@
 #include "db/SirketBaglanti.h"
 
+#include "core/Bayrak.h"
 #include "db/MesgulBekleme.h"
 #include "db/SorguAraclari.h"
 #include "db/VeritabaniMotoru.h"
@@ -62,15 +63,7 @@ double TSonuc::real(int row, const QString& column) const
 
 bool TSonuc::yesno(int row, const QString& column) const
 {
-    const QVariant v = value(row, column);
-    if (v.isNull())
-        return false;
-    if (v.typeId() == QMetaType::QString) {
-        const QString s = v.toString().trimmed();
-        return s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
-               s == QLatin1String("-1");
-    }
-    return v.toDouble() != 0.0;
+    return evetMi(value(row, column));
 }
 
 QDateTime TSonuc::dateTime(int row, const QString& column) const
@@ -90,6 +83,14 @@ QDateTime TSonuc::dateTime(int row, const QString& column) const
     return dt;
 }
 
+QVariant baglanacakDeger(const QVariant& v)
+{
+    // The drivers bind a null QString as NULL; a procedure testing @X = '' would miss it.
+    if (v.typeId() == QMetaType::QString && static_cast<const QString*>(v.constData())->isNull())
+        return QVariant(QString(QLatin1String("")));
+    return v;
+}
+
 // ---- TSirketBaglanti ----
 
 namespace {
@@ -101,8 +102,16 @@ void bagla(QSqlQuery& q, const QString& metin, const TParams& params, const IVer
         const QVariant* v = parametreDegeri(params, ad);
         if (!v)
             throw TVeritabaniHata(QStringLiteral("No value given for parameter :%1").arg(ad), metin);
-        q.bindValue(QLatin1Char(':') + ad, motor.deger(*v));
+        q.bindValue(QLatin1Char(':') + ad, motor.deger(baglanacakDeger(*v)));
     }
+}
+
+TParams baglanacakDegerler(const TParams& params)
+{
+    TParams out = params;
+    for (auto& p : out)
+        p.second = baglanacakDeger(p.second);
+    return out;
 }
 
 std::optional<TExecCagrisi> execCagrisi(const QString& sql)
@@ -182,13 +191,14 @@ TSonuc TSirketBaglanti::sorgu(const QString& sql, const TParams& params)
     const TMesgulKapsami bekleme;
     baglantiDenetle();
     if (const auto c = execCagrisi(sql))
-        return m_motor->prosedur(database(), *c, params, islemdeMi(), sql).rows;
+        return m_motor->prosedur(database(), *c, baglanacakDegerler(params), islemdeMi(), sql, komutSuresi()).rows;
     const QString metin = m_motor->metin(sql);
     const auto calis = [&] {
         QSqlQuery q(database());
         q.setForwardOnly(true);
         if (!q.prepare(metin))
             veritabaniHatasi(q, sql);
+        m_motor->sureVer(q, komutSuresi());
         bagla(q, metin, params, *m_motor);
         if (!q.exec())
             veritabaniHatasi(q, sql);
@@ -203,12 +213,13 @@ int TSirketBaglanti::calistir(const QString& sql, const TParams& params)
     const TMesgulKapsami bekleme;
     baglantiDenetle();
     if (const auto c = execCagrisi(sql))
-        return m_motor->prosedur(database(), *c, params, islemdeMi(), sql).etkilenen;
+        return m_motor->prosedur(database(), *c, baglanacakDegerler(params), islemdeMi(), sql, komutSuresi()).etkilenen;
     const QString metin = m_motor->metin(sql);
     const auto calis = [&] {
         QSqlQuery q(database());
         if (!q.prepare(metin))
             veritabaniHatasi(q, sql);
+        m_motor->sureVer(q, komutSuresi());
         bagla(q, metin, params, *m_motor);
         if (!q.exec())
             veritabaniHatasi(q, sql);
@@ -223,7 +234,7 @@ TProsedurSonuc TSirketBaglanti::prosedur(const QString& cagri, const QList<TPros
     baglantiDenetle();
     TParams degerler;
     for (const TProsedurParam& p : params)
-        degerler.push_back({p.name, p.value});
+        degerler.push_back({p.name, baglanacakDeger(p.value)});
     std::optional<TExecCagrisi> c = execCagrisi(cagri);
     if (!c) {
         // A bare procedure name: every value goes to the parameter of its name.
@@ -235,7 +246,7 @@ TProsedurSonuc TSirketBaglanti::prosedur(const QString& cagri, const QList<TPros
         if (p.output && !ciktiIstenir(*c, p.name))
             throw TVeritabaniHata(
                 QStringLiteral("%1 is read back, but the call does not mark it OUTPUT").arg(p.name), cagri);
-    return m_motor->prosedur(database(), *c, degerler, islemdeMi(), cagri);
+    return m_motor->prosedur(database(), *c, degerler, islemdeMi(), cagri, komutSuresi());
 }
 
 void TSirketBaglanti::islem(const std::function<void()>& fn)

@@ -20,6 +20,10 @@ namespace kv {
 // Named parameters of a statement, names without the leading colon.
 using TParams = QList<QPair<QString, QVariant>>;
 
+// The value as it is bound: a null QString becomes the empty text (empty text is never bound
+// as NULL; a NULL is asked for with an invalid QVariant).
+QVariant baglanacakDeger(const QVariant& v);
+
 // Joins statement lines the way the texts are written: one line each, joined by line breaks.
 QString sqlSatirlar(std::initializer_list<const char*> lines);
 
@@ -94,10 +98,16 @@ struct TBaglantiAyari
     // FreeTDS: a fixed protocol version; with "auto" the driver retries other versions after
     // a login time-out and a silent server holds the open for minutes.
     QString tdsSurumu = QStringLiteral("7.4");
+    // The link to the server is encrypted, or nothing is sent: without it the login and every
+    // statement would cross the network in clear. Off only by an explicit installation setting.
+    bool sifreliBaglanti = true;
     int loginTimeoutSeconds = 5;
     // Longest wait for any one request once connected, so that a server gone silent
-    // cannot hang the terminal; above the longest command time-out (the search's 50 s).
-    int baglantiTimeoutSeconds = 60;
+    // cannot hang the terminal; above the longest command time-out (the basket totals' 90 s).
+    int baglantiTimeoutSeconds = 120;
+    // Server road: how long one statement may run before the driver cancels it, unless the
+    // caller names another time-out (TSirketBaglanti::TKomutSuresi).
+    int komutTimeoutSeconds = 5;
     // Embedded engine: how long a statement waits for another terminal's write lock.
     int mesgulBeklemeMs = 10000;
     // Embedded engine: the connection's page cache and memory-mapped reads, in MiB (0: none).
@@ -151,6 +161,23 @@ public:
     QSqlDatabase database() const;
     const QString& connectionName() const { return m_name; }
 
+    // The time-out of the statements run while it lives (the search 50 s, the basket totals
+    // 90 s); nested scopes restore the outer one.
+    class TKomutSuresi
+    {
+    public:
+        TKomutSuresi(TSirketBaglanti& db, int saniye) : m_db(db), m_eski(db.m_komutSuresi) { db.m_komutSuresi = saniye; }
+        ~TKomutSuresi() { m_db.m_komutSuresi = m_eski; }
+        TKomutSuresi(const TKomutSuresi&) = delete;
+        TKomutSuresi& operator=(const TKomutSuresi&) = delete;
+
+    private:
+        TSirketBaglanti& m_db;
+        int m_eski;
+    };
+    // The time-out in seconds a statement run now gets.
+    int komutSuresi() const { return m_komutSuresi > 0 ? m_komutSuresi : m_ayar.komutTimeoutSeconds; }
+
 private:
     // Raises TBaglantiKoptu when the connection is closed or its file has gone.
     void baglantiDenetle() const;
@@ -159,6 +186,7 @@ private:
     TBaglantiAyari m_ayar;
     std::unique_ptr<IVeritabaniMotoru> m_motor; // made from m_ayar.motor
     int m_islemDerinligi = 0;
+    int m_komutSuresi = 0; // 0: the setting's
 };
 
 } // namespace kv

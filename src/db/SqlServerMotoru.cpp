@@ -5,6 +5,9 @@
 
 #include <QSqlError>
 #include <QSqlQuery>
+#include <QSqlResult>
+#include <sql.h>
+#include <sqlext.h>
 
 namespace kv {
 
@@ -95,16 +98,29 @@ QSqlDatabase TSqlServerMotoru::ac(const QString& baglantiAdi, const TBaglantiAya
     return db;
 }
 
+void TSqlServerMotoru::sureVer(QSqlQuery& q, int saniye) const
+{
+    // QODBC keeps the statement handle of a prepared query and executes on it.
+    const QVariant h = q.driver() && q.result() ? q.result()->handle() : QVariant();
+    // The handle's type is a typedef of void*; only QODBC hands one out here.
+    if (!h.isValid() || (qstrcmp(h.typeName(), "SQLHANDLE") != 0 && qstrcmp(h.typeName(), "void*") != 0))
+        return;
+    SQLHANDLE stmt = *static_cast<const SQLHANDLE*>(h.constData());
+    if (stmt)
+        SQLSetStmtAttr(stmt, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(qMax(0, saniye))), 0);
+}
+
 QString TSqlServerMotoru::metin(const QString& tsql) const { return TSqlDialect::sqlServerIcin(tsql); }
 
 TProsedurSonuc TSqlServerMotoru::prosedur(const QSqlDatabase& db, const TExecCagrisi& c, const TParams& degerler,
-                                          bool, const QString& sql) const
+                                          bool, const QString& sql, int sureSaniye) const
 {
     const TSqlServerCagrisi cg = cagri(c, &degerler, sql);
     QSqlQuery q(db);
     q.setForwardOnly(true);
     if (!q.prepare(cg.metin))
         veritabaniHatasi(q, sql);
+    sureVer(q, sureSaniye);
     for (int i = 0; i < cg.degerler.size(); ++i)
         q.bindValue(i, cg.degerler.at(i));
     if (!q.exec())

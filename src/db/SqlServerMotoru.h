@@ -23,7 +23,8 @@ public:
     QString metin(const QString& tsql) const override;
     QVariant deger(const QVariant& v) const override { return v; }
     TProsedurSonuc prosedur(const QSqlDatabase& db, const TExecCagrisi& cagri, const TParams& degerler,
-                            bool islemIcinde, const QString& sql) const override;
+                            bool islemIcinde, const QString& sql, int sureSaniye) const override;
+    void sureVer(QSqlQuery& q, int saniye) const override;
     void prosedurHazirla(const QSqlDatabase& db, const TExecCagrisi& cagri, const QString& sql) const override;
     const TIslemMetinleri& islemMetinleri() const override;
 

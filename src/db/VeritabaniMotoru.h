@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <memory>
 
+class QSqlQuery;
+
 namespace kv {
 
 // The texts that open, confirm and undo a transaction and a savepoint (%1: its name).
@@ -40,7 +42,9 @@ public:
     // Runs a procedure call. Values are found by the call's :parameter names; the outputs
     // are the arguments the call marks OUTPUT, by the procedure's parameter names.
     virtual TProsedurSonuc prosedur(const QSqlDatabase& db, const TExecCagrisi& cagri, const TParams& degerler,
-                                    bool islemIcinde, const QString& sql) const = 0;
+                                    bool islemIcinde, const QString& sql, int sureSaniye) const = 0;
+    // Gives a prepared statement its time-out; an engine without one ignores it.
+    virtual void sureVer(QSqlQuery&, int /*saniye*/) const {}
     // Checks a procedure call without running it.
     virtual void prosedurHazirla(const QSqlDatabase& db, const TExecCagrisi& cagri, const QString& sql) const = 0;
 

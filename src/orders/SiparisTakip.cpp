@@ -1,5 +1,6 @@
 #include "orders/SiparisTakip.h"
 
+#include "core/Bayrak.h"
 #include "core/SifreOzet.h"
 #include "orders/SiparisSql.h"
 
@@ -55,7 +56,7 @@ TSiparisTakip::TKilitSonucu TSiparisTakip::kilitle(const QString& siparisNo, con
 bool TSiparisTakip::kilitliMi(const QString& siparisNo)
 {
     const TSonuc d = m_db.sorgu(SiparisSql::kilitDurumu(), {{QStringLiteral("siparis_no"), siparisNo}});
-    return !d.isEmpty() && d.text(QStringLiteral("kilitli")) == QLatin1String("E");
+    return !d.isEmpty() && harfEvet(d.value(0, QStringLiteral("kilitli")));
 }
 
 TSiparisTakip::TKilitSonucu TSiparisTakip::kilitAc(const QString& siparisNo, const QString& sifre)

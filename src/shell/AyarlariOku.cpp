@@ -1,5 +1,6 @@
 #include "shell/AyarlariOku.h"
 
+#include "core/Bayrak.h"
 #include "core/Properties.h"
 #include "db/SirketBaglanti.h"
 
@@ -7,8 +8,7 @@ namespace kv {
 
 bool HarfAnahtari(const TSonuc& rows, const char* kolon)
 {
-    const QVariant v = rows.value(0, QLatin1String(kolon));
-    return !v.isNull() && v.toString() == QLatin1String("E");
+    return harfEvet(rows.value(0, QLatin1String(kolon)));
 }
 
 TSunucuAyarlari AyarlariOku(const TSonuc& r, TProperties& p, TAyar& a)
@@ -63,7 +63,7 @@ TSunucuAyarlari AyarlariOku(const TSonuc& r, TProperties& p, TAyar& a)
     a.SiparisUyarisi = HarfAnahtari(r, "SIPARIS_UYARISI");
     s.bannerBaslat = HarfAnahtari(r, "USTBANNER");
     if (!s.bannerBaslat)
-        s.aramaPaneliDaralt = r.text(0, QStringLiteral("DETAYARAMA")) == QLatin1String("H");
+        s.aramaPaneliDaralt = harfHayir(r.value(0, QStringLiteral("DETAYARAMA")));
     // The timers are only switched on with an interval they can run at.
     s.bannerAraligi = a.BannerSure > 0 ? a.BannerSure * 1000 : 18000;
     s.posTarayiciGizle = p.PosExternal;

@@ -30,6 +30,8 @@ TLoginBaglanti LoginBaglantisi(const TProperties& properties, const TKurulum& ku
         b.password = kurulum.sifreliDeger(QStringLiteral("Sifre"));
         b.database = kurulum.sifreliDeger(QStringLiteral("Veritabani"));
         b.odbcDriver = kurulum.deger(QStringLiteral("OdbcSurucu"), b.odbcDriver);
+        // Unsafe: only an installer who writes it down turns the encryption off.
+        b.sifreliBaglanti = !kurulum.evetHayir(QStringLiteral("SifresizBaglanti"), false);
         h.servisHost = properties.ServisHost();
         h.servisPort = b.port;
     } else {

@@ -1,5 +1,6 @@
 #include "signin/MusteriBaglami.h"
 
+#include "core/Bayrak.h"
 #include "core/Oturum.h"
 #include "signin/SigninSql.h"
 #include "db/SirketBaglanti.h"
@@ -19,10 +20,10 @@ void TMusteriBaglami::MusteriYukle(const QString& cariKod, int /*terminalNo*/)
 
     m_user.CariKodu = cariKod;
     m_user.Cariisim = metin("cari_isim");
-    m_user.CariIsEkIskonto = metin("S_YEDEK3") != QLatin1String("H");
-    m_user.PesinCari = metin("PESINCARI") == QLatin1String("E") || (var && r.yesno(0, QStringLiteral("PESINCARI")));
+    m_user.CariIsEkIskonto = !harfHayir(metin("S_YEDEK3"));
+    m_user.PesinCari = var && r.yesno(0, QStringLiteral("PESINCARI"));
     m_user.KosulKodu = metin("KOSUL_KODU");
-    m_user.OdemeyeYonlendir = metin("S_YEDEK4") == QLatin1String("E");
+    m_user.OdemeyeYonlendir = harfEvet(metin("S_YEDEK4"));
     m_user.CariAdres = metin("ADRES1");
     m_user.CariIl = metin("IL");
     m_user.CariIlce = metin("ILCE");

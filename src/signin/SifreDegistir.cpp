@@ -1,6 +1,7 @@
 #include "signin/SifreDegistir.h"
 
 #include "core/Notices.h"
+#include "core/Bayrak.h"
 #include "core/SifreOzet.h"
 #include "signin/SigninSql.h"
 #include "db/SirketBaglanti.h"
@@ -95,7 +96,7 @@ TFinansSifreKontrol::TSonucu TFinansSifreKontrol::kontrol(const QString& sifre)
                                       {QStringLiteral("cari_kod"), m_user.KullaniciKodu}});
     if (r.isEmpty())
         return fsReddedildi;
-    if (r.text(QStringLiteral("DOGRU")) != QLatin1String("E")) {
+    if (!harfEvet(r.value(0, QStringLiteral("DOGRU")))) {
         MesajGoster(SifreMetin::finansYanlis(), mtDikkat);
         return fsYanlis;
     }

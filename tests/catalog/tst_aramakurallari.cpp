@@ -79,6 +79,10 @@ private slots:
         QCOMPARE(param(p, "CARIKOD").toString(), QString("120.01.001"));
         QCOMPARE(param(p, "STOKDURUM").toString(), QString(""));
         QCOMPARE(param(p, "ISPLASIYER").toBool(), false);
+        // Unchosen filters are empty texts, never NULL (a null QString binds as NULL).
+        for (const auto& [ad, v] : TAramaKriteri().parametreler(TProgramUser()))
+            if (v.typeId() == QMetaType::QString)
+                QVERIFY2(!v.toString().isNull(), qPrintable(ad));
         k.durumIndex = 0;
         QCOMPARE(param(k.parametreler(u), "STOKDURUM").toString(), QString(" "));
         k.durumIndex = 7;
@@ -164,6 +168,9 @@ private slots:
         QCOMPARE(param(p, "KISIT2").toString(), QString("E"));
         QCOMPARE(param(p, "KISIT3").toString(), QString("H"));
         QCOMPARE(param(p, "KISIT8").toString(), QString(""));
+        for (const auto& [ad, v] : aramaLogParametreleri(TAramaKriteri(), TProgramUser(), 0, 0))
+            if (v.typeId() == QMetaType::QString)
+                QVERIFY2(!v.toString().isNull(), qPrintable(ad));
         QCOMPARE(param(p, "KULLID").toString(), QString("120.01.001"));
         QCOMPARE(param(p, "TERMINALNO").toInt(), 3);
         QCOMPARE(param(p, "SONUC").toInt(), 7);

@@ -306,6 +306,10 @@ private slots:
         QCOMPARE(log.integer("SONUC"), 0);
         QCOMPARE(log.real("AKTIFSURE"), 181.0);
         QCOMPARE(log.integer("TERMINALNO"), 2);
+        // The brand filters left unchosen are logged as empty texts, not NULL.
+        const TSonuc bos = db().sorgu("SELECT count(*) AS n FROM TB_ARAMA WHERE ID = (SELECT max(ID) FROM TB_ARAMA)"
+                                      " AND KISIT12 = '' AND KISIT14 = '' AND KISIT5 = ''");
+        QCOMPARE(bos.integer("n"), 1);
         QCOMPARE(notices.lastText(), QString(" ") + k.metin + " aramalı  ürün bulunamadı.. ");
         QCOMPARE(arama.gecmis().kayit(3).Hizli, k.metin);
 

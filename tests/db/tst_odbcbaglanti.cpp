@@ -2,10 +2,18 @@
 // unreachable or silent server fails the open in time instead of hanging it.
 #include "TestSupport.h"
 #include "db/OdbcBaglantiMetni.h"
+#include "db/SqlServerMotoru.h"
 
 #include <QElapsedTimer>
+#include <QSemaphore>
 #include <QTcpServer>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QTcpSocket>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <atomic>
+#include <thread>
 
 using namespace kv;
 
@@ -59,6 +67,91 @@ QMap<QString, QString> coz(const QString& s)
     return out;
 }
 
+// A loopback stand-in for the server's first steps: it answers the client's pre-login packet
+// (TDS type 0x12) saying it cannot encrypt, and records whether a login packet (type 0x10,
+// which carries the user and the password) follows.
+class TSifresizSunucu
+{
+public:
+    TSifresizSunucu()
+    {
+        QSemaphore hazir;
+        m_is = std::thread([this, &hazir] {
+            QTcpServer sunucu;
+            sunucu.listen(QHostAddress::LocalHost);
+            m_port = sunucu.serverPort();
+            hazir.release();
+            while (!m_dur) {
+                if (!sunucu.waitForNewConnection(20))
+                    continue;
+                while (QTcpSocket* s = sunucu.nextPendingConnection()) {
+                    konus(*s);
+                    delete s;
+                }
+            }
+        });
+        hazir.acquire();
+    }
+    ~TSifresizSunucu()
+    {
+        m_dur = true;
+        m_is.join();
+    }
+    quint16 port() const { return m_port; }
+    bool onGirisGeldi() const { return m_onGiris; }
+    bool girisGeldi() const { return m_giris; }
+
+private:
+    static QByteArray onGirisCevabi()
+    {
+        // VERSION (6 bytes) and ENCRYPTION (1 byte: 2 = not supported), then the terminator.
+        QByteArray govde;
+        govde += char(0x00);
+        govde += QByteArray::fromHex("000b0006");
+        govde += char(0x01);
+        govde += QByteArray::fromHex("00110001");
+        govde += char(0xff);
+        govde += QByteArray::fromHex("0f0007d00000");
+        govde += char(0x02);
+        QByteArray p = QByteArray::fromHex("0401");
+        const int n = 8 + govde.size();
+        p += char(n >> 8);
+        p += char(n & 0xff);
+        p += QByteArray::fromHex("00000100");
+        return p + govde;
+    }
+    void konus(QTcpSocket& s)
+    {
+        QByteArray tampon;
+        while (!m_dur && s.state() == QAbstractSocket::ConnectedState) {
+            if (!s.waitForReadyRead(50))
+                continue;
+            tampon += s.readAll();
+            while (tampon.size() >= 8) {
+                const int uzunluk = (uchar(tampon.at(2)) << 8) | uchar(tampon.at(3));
+                if (tampon.size() < uzunluk)
+                    break;
+                const uchar tur = uchar(tampon.at(0));
+                tampon.remove(0, qMax(uzunluk, 8));
+                if (tur == 0x12) {
+                    m_onGiris = true;
+                    s.write(onGirisCevabi());
+                    s.flush();
+                } else if (tur == 0x10) {
+                    m_giris = true;
+                    s.close();
+                    return;
+                }
+            }
+        }
+    }
+    std::thread m_is;
+    std::atomic<bool> m_dur{false};
+    std::atomic<bool> m_onGiris{false};
+    std::atomic<bool> m_giris{false};
+    quint16 m_port = 0;
+};
+
 } // namespace
 
 class TstOdbcBaglanti : public QObject
@@ -69,12 +162,15 @@ private slots:
     {
         QCOMPARE(TOdbcBaglantiMetni::olustur(ornek()),
                  QStringLiteral("DRIVER={FreeTDS};SERVER=10.0.0.5;PORT=1433;DATABASE=KERVAN;UID=sa;PWD=gizli;"
-                                "APP=K1.t2.v1.0.0.0;ClientCharset=UTF-8;TDS_Version=7.4"));
+                                "APP=K1.t2.v1.0.0.0;ClientCharset=UTF-8;TDS_Version=7.4;Encryption=require"));
         TBaglantiAyari ms = ornek();
         ms.odbcDriver = QStringLiteral("ODBC Driver 18 for SQL Server");
         QCOMPARE(TOdbcBaglantiMetni::olustur(ms),
                  QStringLiteral("DRIVER={ODBC Driver 18 for SQL Server};SERVER=10.0.0.5,1433;DATABASE=KERVAN;UID=sa;"
-                                "PWD=gizli;APP=K1.t2.v1.0.0.0"));
+                                "PWD=gizli;APP=K1.t2.v1.0.0.0;Encrypt=yes;TrustServerCertificate=no"));
+        TBaglantiAyari acik = ornek();
+        acik.sifreliBaglanti = false;
+        QVERIFY(TOdbcBaglantiMetni::olustur(acik).endsWith(QLatin1String(";Encryption=off")));
     }
 
     void valuesCannotAddKeys_data()
@@ -101,7 +197,8 @@ private slots:
         a.user = a.password = a.database = a.applicationName = a.server = deger;
         const QMap<QString, QString> c = coz(TOdbcBaglantiMetni::olustur(a));
         QCOMPARE(c.keys(), (QStringList{QStringLiteral("APP"), QStringLiteral("CLIENTCHARSET"),
-                                        QStringLiteral("DATABASE"), QStringLiteral("DRIVER"), QStringLiteral("PORT"),
+                                        QStringLiteral("DATABASE"), QStringLiteral("DRIVER"),
+                                        QStringLiteral("ENCRYPTION"), QStringLiteral("PORT"),
                                         QStringLiteral("PWD"), QStringLiteral("SERVER"), QStringLiteral("TDS_VERSION"),
                                         QStringLiteral("UID")}));
         for (const char* k : {"UID", "PWD", "DATABASE", "APP", "SERVER"})
@@ -126,6 +223,61 @@ private slots:
         QFETCH(QString, beklenen);
         QCOMPARE(TOdbcBaglantiMetni::uygulamaAdi(kod, terminal, surum), beklenen);
         QCOMPARE(TOdbcBaglantiMetni::programSurumu().count(QLatin1Char('.')), 3);
+    }
+
+    // Through the real FreeTDS driver: a server that cannot encrypt never sees the login.
+    void noLoginToAServerWithoutEncryption_data()
+    {
+        QTest::addColumn<bool>("sifreli");
+        QTest::newRow("encryption required") << true;
+        // The stand-in does get the login when the installation turned encryption off.
+        QTest::newRow("turned off") << false;
+    }
+    void noLoginToAServerWithoutEncryption()
+    {
+        QFETCH(bool, sifreli);
+        TSifresizSunucu sunucu;
+        TSirketBaglanti db(QStringLiteral("odbc_sifre"));
+        TBaglantiAyari a = ornek();
+        a.server = QStringLiteral("127.0.0.1");
+        a.port = sunucu.port();
+        a.sifreliBaglanti = sifreli;
+        db.setAyar(a);
+        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, db.ac());
+        QVERIFY(sunucu.onGirisGeldi());
+        QCOMPARE(sunucu.girisGeldi(), !sifreli);
+    }
+
+    // A caller names the time-out of its statements; the rest get the setting's 5 s.
+    void statementTimeouts()
+    {
+        TSirketBaglanti db(QStringLiteral("odbc_sure"));
+        QCOMPARE(db.komutSuresi(), 5);
+        {
+            const TSirketBaglanti::TKomutSuresi arama(db, 50);
+            QCOMPARE(db.komutSuresi(), 50);
+            {
+                const TSirketBaglanti::TKomutSuresi sepet(db, 90);
+                QCOMPARE(db.komutSuresi(), 90);
+            }
+            QCOMPARE(db.komutSuresi(), 50);
+        }
+        QCOMPARE(db.komutSuresi(), 5);
+        QVERIFY(db.ayar().baglantiTimeoutSeconds > 90);
+
+        // Giving a real ODBC driver's statement its time-out leaves the statement runnable (this
+        // driver does not keep the value, so it cannot be read back here).
+        QTemporaryDir dir;
+        {
+            QSqlDatabase odbc = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), QStringLiteral("odbc_sure_sqlite"));
+            odbc.setDatabaseName(QStringLiteral("DRIVER={SQLite3};Database=") + dir.filePath(QStringLiteral("s.db")));
+            QVERIFY2(odbc.open(), qPrintable(odbc.lastError().text()));
+            QSqlQuery q(odbc);
+            QVERIFY(q.prepare(QStringLiteral("select 1")));
+            TSqlServerMotoru().sureVer(q, 50);
+            QVERIFY(q.exec() && q.next());
+        }
+        QSqlDatabase::removeDatabase(QStringLiteral("odbc_sure_sqlite"));
     }
 
     void unreachableServerFailsInTime_data()

@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "core/Bayrak.h"
 #include "db/SqlServerMotoru.h"
 #include "db/sqlite/ProsedurMotoru.h"
 
@@ -37,6 +38,63 @@ private slots:
         QCOMPARE(r.text(0, QStringLiteral("bos")), QString());
         QCOMPARE(r.integer(0, QStringLiteral("bos")), 0);
         QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, r.text(0, QStringLiteral("yok")));
+    }
+
+    // Flags as the server keeps them ("E"/"H") and as older columns do (numbers, "True").
+    void flagsReadOneWay_data()
+    {
+        QTest::addColumn<QVariant>("deger");
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<bool>("harf");
+        QTest::newRow("E") << QVariant("E") << true << true;
+        QTest::newRow("H") << QVariant("H") << false << false;
+        QTest::newRow("e") << QVariant("e") << true << false;
+        QTest::newRow("text 1") << QVariant("1") << true << false;
+        QTest::newRow("text 0") << QVariant("0") << false << false;
+        QTest::newRow("text -1") << QVariant("-1") << true << false;
+        QTest::newRow("True") << QVariant("True") << true << false;
+        QTest::newRow("False") << QVariant("False") << false << false;
+        QTest::newRow("number 1") << QVariant(1) << true << false;
+        QTest::newRow("number 0") << QVariant(0) << false << false;
+        QTest::newRow("empty") << QVariant("") << false << false;
+        QTest::newRow("NULL") << QVariant() << false << false;
+        QTest::newRow("E with a blank") << QVariant("E ") << true << false;
+        QTest::newRow("other letter") << QVariant("X") << false << false;
+    }
+    void flagsReadOneWay()
+    {
+        QFETCH(QVariant, deger);
+        QFETCH(bool, evet);
+        QFETCH(bool, harf);
+        test::TTestVeritabani t;
+        t.db().calistir(QStringLiteral("create table t (b)"));
+        t.db().calistir(QStringLiteral("insert into t values (:b)"), {{QStringLiteral("b"), deger}});
+        const TSonuc r = t.db().sorgu(QStringLiteral("select b from t"));
+        QCOMPARE(r.yesno(0, QStringLiteral("b")), evet);
+        QCOMPARE(harfEvet(r.value(0, QStringLiteral("b"))), harf);
+    }
+
+    // An empty text reaches statements and procedures as '', a NULL only when asked for.
+    void emptyTextIsNeverNull()
+    {
+        test::TTestVeritabani t;
+        izTablosu(t.db());
+        t.db().calistir(QStringLiteral("create table t (a text, b text)"));
+        t.db().calistir(QStringLiteral("insert into t values (:a, :b)"),
+                        {{QStringLiteral("a"), QString()}, {QStringLiteral("b"), QVariant()}});
+        QCOMPARE(t.db().sorgu(QStringLiteral("select count(*) as n from t where a = '' and b is null")).integer(
+                     QStringLiteral("n")),
+                 1);
+        const TProsedurSonuc s = t.db().prosedur(
+            QStringLiteral("EXEC kv_test_echo @METIN = :METIN, @SAYI = :SAYI, @TARIH = :TARIH, @TOPLAM = :TOPLAM OUTPUT"),
+            {{QStringLiteral("METIN"), QString()},
+             {QStringLiteral("SAYI"), 1},
+             {QStringLiteral("TARIH"), QVariant()},
+             {QStringLiteral("TOPLAM"), 0, true}});
+        QVERIFY(!s.rows.value(0, QStringLiteral("METIN")).isNull());
+        QCOMPARE(s.rows.value(0, QStringLiteral("METIN")).toString(), QString(""));
+        QVERIFY(s.rows.value(0, QStringLiteral("TARIH")).isNull());
+        QCOMPARE(sayi(t.db(), QStringLiteral("kv_test_iz where metin = ''")), 1);
     }
 
     void datesReadBackAsWritten()

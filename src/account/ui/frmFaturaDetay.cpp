@@ -1,6 +1,7 @@
 #include "account/ui/frmFaturaDetay.h"
 
 #include "account/CariHesap.h"
+#include "core/Bayrak.h"
 #include "core/TurkceSayi.h"
 #include "widgets/ListeSayfasi.h"
 
@@ -129,7 +130,7 @@ TfrmFaturaDetay::TfrmFaturaDetay(TCariHesap& hesap, const QString& cariKodu, con
     numara->setText(f.text(QStringLiteral("FIS_NO")));
     fTarih->setText(tarih(f, "FAT_TARIHI"));
     cariKod->setText(f.text(QStringLiteral("FAT_CARIKOD")));
-    kdvDahil->setChecked(f.text(QStringLiteral("KDV_DAHILMI")) == QLatin1String("E"));
+    kdvDahil->setChecked(harfEvet(f.value(0, QStringLiteral("KDV_DAHILMI"))));
     vade->setText(tarih(f, "FAT_VALOR_TARIHI"));
     aciklama->setText(f.text(QStringLiteral("ACIKLAMA")));
     topMik->setText(genelSayi(TCariHesap::sayi(f.value(0, QStringLiteral("FAT_KALEM_SAYISI")))));

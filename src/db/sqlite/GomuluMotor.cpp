@@ -132,7 +132,7 @@ QString TGomuluMotor::metin(const QString& tsql) const { return TSqlDialect::sql
 QVariant TGomuluMotor::deger(const QVariant& v) const { return sqliteDegeri(v); }
 
 TProsedurSonuc TGomuluMotor::prosedur(const QSqlDatabase& db, const TExecCagrisi& c, const TParams& params,
-                                      bool islemIcinde, const QString& sql) const
+                                      bool islemIcinde, const QString& sql, int) const
 {
     const auto tanim = TProsedurMotoru::tanim(c.prosedur);
     QHash<QString, QVariant> degerler;

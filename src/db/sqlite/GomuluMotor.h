@@ -14,7 +14,7 @@ public:
     QString metin(const QString& tsql) const override;
     QVariant deger(const QVariant& v) const override;
     TProsedurSonuc prosedur(const QSqlDatabase& db, const TExecCagrisi& cagri, const TParams& degerler,
-                            bool islemIcinde, const QString& sql) const override;
+                            bool islemIcinde, const QString& sql, int sureSaniye) const override;
     void prosedurHazirla(const QSqlDatabase& db, const TExecCagrisi& cagri, const QString& sql) const override;
     const TIslemMetinleri& islemMetinleri() const override;
 };

@@ -1,5 +1,6 @@
 #include "orders/ui/SiparisOnaySayfasi.h"
 
+#include "core/Bayrak.h"
 #include "core/Notices.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
@@ -68,7 +69,7 @@ public:
     void paint(QPainter* p, const QStyleOptionViewItem& o, const QModelIndex& i) const override
     {
         QStyledItemDelegate::paint(p, o, i);
-        if (m_model->metin(i.row(), QStringLiteral("kilitli")) != QLatin1String("E"))
+        if (!harfEvet(m_model->metin(i.row(), QStringLiteral("kilitli"))))
             return;
         const int b = qMin(o.rect.height(), o.rect.width()) - 6;
         const QRectF govde(o.rect.center().x() - b / 2.0, o.rect.center().y() - b / 2.0 + b * 0.35, b, b * 0.6);
@@ -143,7 +144,7 @@ bool TSiparisOnaySayfasi::eventFilter(QObject* nesne, QEvent* olay)
         const QModelIndex i = m_liste->grid()->indexAt(h->pos());
         const TListeModel* m = m_liste->model();
         if (i.isValid() && m->kolonlar().at(i.column()).alan == QLatin1String("KILIT_METIN") &&
-            m->metin(i.row(), QStringLiteral("kilitli")) != QLatin1String("H"))
+            !harfHayir(m->metin(i.row(), QStringLiteral("kilitli"))))
             QToolTip::showText(h->globalPos(), m->metin(i.row(), QStringLiteral("KILIT_SEBEP")), m_liste->grid());
         else
             QToolTip::hideText();
@@ -206,7 +207,7 @@ void TSiparisOnaySayfasi::SiparisAc()
     if (r < 0 || m_liste->model()->rowCount() == 0)
         return;
     const QString no = m_liste->model()->metin(r, QStringLiteral("siparis_no"));
-    if (m_liste->model()->metin(r, QStringLiteral("kilitli")) != QLatin1String("H")) {
+    if (!harfHayir(m_liste->model()->metin(r, QStringLiteral("kilitli")))) {
         MesajGoster(tr("Sipariş Kilitlenmiş işlem yapamazsınız..."), mtDikkat);
         return;
     }

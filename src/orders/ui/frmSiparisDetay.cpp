@@ -1,5 +1,6 @@
 #include "orders/ui/frmSiparisDetay.h"
 
+#include "core/Bayrak.h"
 #include "core/Notices.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
@@ -256,7 +257,7 @@ void TFrmSiparisDetay::Yaslandirma()
 
 void TFrmSiparisDetay::MuhasebeOnay()
 {
-    if (m_detay.baslik().isEmpty() || m_detay.baslik().text(QStringLiteral("muhasebe_onay")) != QLatin1String("H"))
+    if (m_detay.baslik().isEmpty() || !harfHayir(m_detay.baslik().value(0, QStringLiteral("muhasebe_onay"))))
         return;
     if (m_kabuk.oturum().ayar().Yaslandirma)
         Yaslandirma();

@@ -1,5 +1,6 @@
 #include "orders/ui/frmSiparisKilit.h"
 
+#include "core/Bayrak.h"
 #include "core/Notices.h"
 #include "orders/SiparisTakip.h"
 #include "widgets/SaltOkunurAlan.h"
@@ -46,7 +47,7 @@ void TfrmSiparisKilit::accept()
     }
     using S = TSiparisTakip::TKilitSonucu;
     // Any state other than "E" takes the locking road, as the list shows it.
-    if (m_kilit != QLatin1String("E")) {
+    if (!harfEvet(m_kilit)) {
         if (m_takip.kilitle(m_siparisNo, m_sifre->text(), m_aciklama->text(), m_kullanici) == S::Tamam) {
             MesajGoster(tr("Sipariş İşleme Kilitlenmiştir.."), mtOlumlu);
         } else {
