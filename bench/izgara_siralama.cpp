@@ -1,0 +1,101 @@
+// Sorting the grids by a text column: 100 000 rows of real names and original codes from a large
+// demo database, in the search grid and in the list grid, each ascending and descending.
+// Prints p50 and max of each, and a digest of every order so that versions can be checked for
+// the same result.
+// Usage: bench_izgara_siralama [database file] [rows] [runs]
+// Make the file once with bench_demo_olustur and keep it outside the source tree.
+#include "catalog/AramaKolonlari.h"
+#include "catalog/AramaModel.h"
+#include "db/SirketBaglanti.h"
+#include "widgets/ListeModel.h"
+
+#include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextStream>
+#include <algorithm>
+
+using namespace kv;
+
+namespace {
+
+double yuzdelik(QVector<double> ms, int y)
+{
+    std::sort(ms.begin(), ms.end());
+    return ms.isEmpty() ? 0 : ms.at(qMin(int(ms.size()) - 1, int(ms.size()) * y / 100));
+}
+
+// Digest of the rows' order as the model shows them, read through the first column.
+QByteArray ozet(const QAbstractItemModel& m, int kolon)
+{
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (int r = 0; r < m.rowCount(); ++r)
+        h.addData(m.data(m.index(r, kolon), Qt::DisplayRole).toString().toUtf8() + '\n');
+    return h.result().toHex().left(12);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv); // the search grid draws its marks with QtGui
+    QTextStream out(stdout);
+    const QStringList args = app.arguments();
+    const QString dosya = args.value(1, QStringLiteral("/tmp/kervan_bench_500k.db"));
+    const int satir = args.value(2, QStringLiteral("100000")).toInt();
+    const int tur = qMax(1, args.value(3, QStringLiteral("7")).toInt());
+    if (!QFileInfo::exists(dosya)) {
+        out << dosya << " is missing: make it with bench_demo_olustur" << Qt::endl;
+        return 1;
+    }
+    TSirketBaglanti db(QStringLiteral("bench"));
+    TBaglantiAyari b;
+    b.motor = TMotor::Sqlite;
+    b.dosya = dosya;
+    db.setAyar(b);
+    db.ac();
+    const TSonuc adlar = db.sorgu(QStringLiteral("SELECT stok_kodu, stok_adi, uretici_kodu FROM tb_stoksabit "
+                                                 "ORDER BY rowid LIMIT %1")
+                                      .arg(satir));
+
+    TAramaModel arama;
+    arama.setSonuc(adlar, 1.0);
+    TListeModel liste({{QStringLiteral("stok_kodu"), QStringLiteral("Kod")},
+                       {QStringLiteral("stok_adi"), QStringLiteral("Ad")},
+                       {QStringLiteral("uretici_kodu"), QStringLiteral("Orijinal kod")}});
+    liste.setSonuc(adlar);
+
+    struct TDurum
+    {
+        const char* ad;
+        QAbstractItemModel* model;
+        int kolon;
+        int kodKolonu;
+    };
+    const TDurum durumlar[] = {{"search grid by name", &arama, akStokAdi, akStokKodu},
+                               {"search grid by original code", &arama, akUreticiKodu, akStokKodu},
+                               {"list grid by name", &liste, 1, 0},
+                               {"list grid by original code", &liste, 2, 0}};
+    for (const TDurum& d : durumlar) {
+        QVector<double> ms;
+        QByteArray artan, azalan;
+        for (int i = 0; i <= tur * 2; ++i) { // the first run is not counted
+            const Qt::SortOrder yon = i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder;
+            QElapsedTimer t;
+            t.start();
+            d.model->sort(d.kolon, yon);
+            const double sure = double(t.nsecsElapsed()) / 1e6;
+            if (i > 0)
+                ms << sure;
+            if (i == 1)
+                azalan = ozet(*d.model, d.kodKolonu);
+            if (i == 2)
+                artan = ozet(*d.model, d.kodKolonu);
+        }
+        out << QString::asprintf("%-30s %d rows: p50 %6.1f ms, max %6.1f ms, order %s/%s", d.ad, d.model->rowCount(),
+                                 yuzdelik(ms, 50), yuzdelik(ms, 100), artan.constData(), azalan.constData())
+            << Qt::endl;
+    }
+    return 0;
+}
