@@ -1,13 +1,12 @@
 #include "catalog/AramaModel.h"
 
 #include "core/TurkceSayi.h"
+#include "core/TurkceSiralama.h"
 
-#include <QCollator>
 #include <QFont>
 #include <QHash>
 #include <QPainter>
 #include <algorithm>
-#include <numeric>
 
 namespace kv {
 
@@ -374,39 +373,19 @@ void TAramaModel::sort(int column, Qt::SortOrder order)
             return artan ? sayiAnahtar[a] < sayiAnahtar[b] : sayiAnahtar[b] < sayiAnahtar[a];
         });
     } else {
-        // One collation key per distinct text (names repeat across a long list), ranked once;
-        // the sort then compares integers.
-        QCollator collator(turkceYerel());
-        collator.setCaseSensitivity(Qt::CaseInsensitive);
-        collator.setNumericMode(true);
-        QHash<QString, int> farkli;
-        QVector<int> metinNo(n);
-        QVector<QString> metinler;
+        // Texts read in place where the column is the result's own.
+        const int alan = hesapliKolon(column) || (column == akResim && m_katalog) ? -1 : m_alan[size_t(column)];
+        QList<QString> donusen;
+        QVector<QStringView> metinler(n);
         for (int i = 0; i < n; ++i) {
-            const QString m = hucreDegeri(i, column).toString();
-            auto it = farkli.constFind(m);
-            if (it == farkli.constEnd()) {
-                it = farkli.insert(m, int(metinler.size()));
-                metinler << m;
+            if (alan >= 0) {
+                metinler[i] = siralamaMetni(m_sonuc.rowValues(i).at(alan), donusen);
+            } else {
+                donusen << hucreDegeri(i, column).toString();
+                metinler[i] = donusen.last();
             }
-            metinNo[i] = *it;
         }
-        std::vector<QCollatorSortKey> anahtar;
-        anahtar.reserve(size_t(metinler.size()));
-        for (const QString& m : metinler)
-            anahtar.push_back(collator.sortKey(m));
-        QVector<int> dizi(metinler.size());
-        std::iota(dizi.begin(), dizi.end(), 0);
-        std::sort(dizi.begin(), dizi.end(), [&](int a, int b) { return anahtar[size_t(a)].compare(anahtar[size_t(b)]) < 0; });
-        // Texts the collation finds equal share a rank, so the sort stays stable among them.
-        QVector<int> derece(metinler.size());
-        for (int i = 0; i < dizi.size(); ++i)
-            derece[dizi[i]] = i > 0 && anahtar[size_t(dizi[i])].compare(anahtar[size_t(dizi[i - 1])]) == 0
-                                  ? derece[dizi[i - 1]]
-                                  : i;
-        std::stable_sort(m_sira.begin(), m_sira.end(), [&](int a, int b) {
-            return artan ? derece[metinNo[a]] < derece[metinNo[b]] : derece[metinNo[b]] < derece[metinNo[a]];
-        });
+        m_sira = dereceSirasi(turkceDereceler(metinler), artan);
     }
     QVector<int> yeniSatir(n);
     for (int i = 0; i < n; ++i)

@@ -1,8 +1,8 @@
 #include "widgets/ListeModel.h"
 
 #include "core/TurkceSayi.h"
+#include "core/TurkceSiralama.h"
 
-#include <QCollator>
 #include <QDate>
 #include <QDateTime>
 #include <algorithm>
@@ -166,18 +166,11 @@ void TListeModel::sort(int column, Qt::SortOrder order)
     const auto& rows = m_sonuc.rows();
     const TBicim bicim = m_kolonlar.at(column).bicim;
     if (bicim == TBicim::Metin) {
-        // One collation key per row, not a locale-aware compare per comparison.
-        QCollator c(turkceYerel());
-        c.setCaseSensitivity(Qt::CaseInsensitive);
-        c.setNumericMode(true);
-        std::vector<QCollatorSortKey> anahtar;
-        anahtar.reserve(rows.size());
-        for (const auto& r : rows)
-            anahtar.push_back(c.sortKey(r.at(k).toString()));
-        std::stable_sort(m_sira.begin(), m_sira.end(), [&](int a, int b) {
-            const int cmp = anahtar[a].compare(anahtar[b]);
-            return order == Qt::AscendingOrder ? cmp < 0 : cmp > 0;
-        });
+        QList<QString> donusen;
+        QVector<QStringView> metinler(rows.size());
+        for (int i = 0; i < rows.size(); ++i)
+            metinler[i] = siralamaMetni(rows.at(i).at(k), donusen);
+        m_sira = dereceSirasi(turkceDereceler(metinler), order == Qt::AscendingOrder);
     } else {
         const bool tarih = bicim == TBicim::Tarih || bicim == TBicim::TarihSaat;
         std::vector<double> anahtar;

@@ -6,12 +6,38 @@
 #include "catalog/AramaModel.h"
 #include "catalog/FiyatHesabi.h"
 #include "core/TurkceSayi.h"
+#include "core/TurkceSiralama.h"
 
+#include <QCollator>
+#include <QRandomGenerator>
 #include <QtTest>
 
 using namespace kv;
 
 namespace {
+// The grid's ranks agree with the collator as the grids used it before: in rank order each
+// text equals the one before it when their ranks are equal and sorts after it otherwise.
+void collatorIleAyni(const QStringList& metinler)
+{
+    QCollator c(QLocale(QLocale::Turkish, QLocale::Turkey));
+    c.setCaseSensitivity(Qt::CaseInsensitive);
+    c.setNumericMode(true);
+    const QVector<QStringView> gorunum(metinler.cbegin(), metinler.cend());
+    const QVector<int> derece = turkceDereceler(gorunum);
+    QCOMPARE(derece.size(), metinler.size());
+    const QVector<int> sira = dereceSirasi(derece, true);
+    for (int k = 1; k < sira.size(); ++k) {
+        const QString& a = metinler.at(sira.at(k - 1));
+        const QString& b = metinler.at(sira.at(k));
+        const int cmp = c.compare(a, b);
+        const bool esit = derece.at(sira.at(k - 1)) == derece.at(sira.at(k));
+        QVERIFY2(esit ? cmp == 0 : cmp < 0,
+                 qPrintable(QStringLiteral("\"%1\" %2 \"%3\", the collator says %4")
+                                .arg(a, esit ? QStringLiteral("==") : QStringLiteral("<"), b)
+                                .arg(cmp)));
+    }
+}
+
 QVariant param(const TParams& p, const QString& ad)
 {
     for (const auto& kv : p)
@@ -259,6 +285,72 @@ private slots:
         QCOMPARE(resimIpucu(1, false), QString());
         QCOMPARE(paraMetni(1234.5678, 3), QString("1.234,568"));
     }
+    // Ranks of our own for plain texts, the collator for the rest: the same order either way.
+    void turkceDereceCollatorIleAyni_data()
+    {
+        QTest::addColumn<QStringList>("metinler");
+        const auto l = [](std::initializer_list<const char*> m) {
+            QStringList out;
+            for (const char* s : m)
+                out << QString::fromUtf8(s);
+            return out;
+        };
+        QTest::newRow("dotted and dotless i") << l({"i", "ı", "I", "İ", "ii", "Iı", "İi", "ıI", "kılıç", "KILIÇ", "kilic",
+                                                     "KİLİÇ", "ıi", "iı", "Ix", "ix", "ıx"});
+        QTest::newRow("Turkish letters") << l({"c", "ç", "C", "Ç", "cz", "ça", "cç", "çc", "g", "ğ", "Ğa", "gz", "o", "ö",
+                                               "Ö", "oz", "s", "ş", "Ş", "sz", "u", "ü", "Ü", "uz", "z", "ÇĞİÖŞÜ", "çğiöşü"});
+        QTest::newRow("punctuation and spaces")
+            << l({"a b", "a-b", "a_b", "ab", "a.b", "a/b", " a", "a ", "", "-", " ", "a  b", "(a)", "a,b", "!", "~",
+                  "a'b", "a\"b", "a#b", "a@b", "a+b", "a=b", "a|b", "a~", "a[b]", "a{b}", "a\\b", "a*b", "a&b", "a%b",
+                  "a$b", "a^b", "a`b", "a<b", "a>b", "a?b", "a;b", "a:b"});
+        const QString uzun = QString(260, QLatin1Char('0')) + QLatin1Char('5');
+        QTest::newRow("numbers by value")
+            << (l({"1", "01", "001", "10", "9", "a9", "a10", "a010", "a9b", "a09a", "0", "00", "1a", "1 a", "1.5", "1.10",
+                   "12345678901234567890", "12345678901234567891", "2", "x-1", "x1", "x 1", "1-2", "a1b2", "a01b02", "a1b10",
+                   "5", "05a", "C-55/3", "c-55/10", "C 55 3"})
+                << uzun << uzun + QLatin1Char('1') << QString(300, QLatin1Char('7')) << QString(299, QLatin1Char('7')));
+        QTest::newRow("case") << l({"FİLTRE", "filtre", "Filtre", "FILTRE", "fıltre", "ABC", "abc", "aBc", "Abd", "abD"});
+        QTest::newRow("empty only") << l({"", "", ""});
+        QTest::newRow("texts for the collator among plain ones")
+            << (l({"â", "a", "âb", "ac", "Âz", "ç", "e", "é", "ß", "ss", "st", "Ø", "o", "i", "a\tb", "ab", "a b", "a\u00A0b",
+                   "日本", "z", "kâğıt", "kağıt", "kagit", "î", "û", "I", "", "a\u0000b"})
+                << QStringLiteral("c\u0327") << QStringLiteral("I\u0307") << QStringLiteral("G\u0306a"));
+        // Texts drawn from the same letters, with repeats, digit runs and now and then a
+        // character only the collator knows.
+        const QString harfler = QString::fromUtf8("aAbcCçÇdeEfgğĞhıIiİjklmnoOöÖprsşŞtuüÜvyzZqwxQWX");
+        const QString isaretler = QStringLiteral(" -./,_()&+*#");
+        const QString yabanci = QString::fromUtf8("âîûéÅ\u00A0\u0327");
+        QRandomGenerator r(18);
+        QStringList karisik;
+        for (int i = 0; i < 3000; ++i) {
+            if (i % 10 == 9) {
+                karisik << karisik.at(int(r.bounded(i)));
+                continue;
+            }
+            QString m;
+            const int uzunluk = int(r.bounded(9));
+            for (int k = 0; k < uzunluk; ++k) {
+                const int tur = int(r.bounded(100));
+                if (tur < 60)
+                    m += harfler.at(int(r.bounded(harfler.size())));
+                else if (tur < 80)
+                    m += QString::number(r.bounded(tur < 70 ? 10 : 1000)).rightJustified(int(r.bounded(4)), QLatin1Char('0'));
+                else if (tur < 97)
+                    m += isaretler.at(int(r.bounded(isaretler.size())));
+                else
+                    m += yabanci.at(int(r.bounded(yabanci.size())));
+            }
+            karisik << m;
+        }
+        QTest::newRow("3000 generated") << karisik;
+    }
+
+    void turkceDereceCollatorIleAyni()
+    {
+        QFETCH(QStringList, metinler);
+        collatorIleAyni(metinler);
+    }
+
     // The grid sorts a text column in Turkish order whatever the process locale, ignoring
     // case, numbers by value; equal texts keep the procedure's order.
     void izgaraTurkceSiralar()
