@@ -8,6 +8,8 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <numeric>
 #include <vector>
 
@@ -134,15 +136,25 @@ private:
     uint8_t m_sayi = 0;                     // a digit run; 0: the collator decides
 };
 
-// A distinct text with our key.
+// A distinct text with our key. The key lies in the buffer after two words: its rank once
+// sorted, and the first text that has it.
 struct THizli
 {
-    quint64 bas[2];  // the first sixteen key bytes, big-endian, zero-padded (key bytes are never 0)
-    quint32 konum;   // key in the buffer
+    quint64 bas[2]; // the first sixteen key bytes, big-endian, zero-padded (key bytes are never 0)
+    quint32 konum;  // the words in the buffer
     quint32 uzunluk;
-    int satir;       // a text with this key
-    int no;          // the key's number in the order first seen
 };
+
+constexpr size_t basBoyu = 8; // the two words
+
+quint32 oku(const uint8_t* p)
+{
+    quint32 x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+void yaz(uint8_t* p, quint32 x) { std::memcpy(p, &x, sizeof x); }
 
 quint64 karistir(quint64 h, quint64 x)
 {
@@ -158,25 +170,32 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
     const THizliAnahtar& tablo = THizliAnahtar::tablo();
 
     // Every text's key, written into one buffer; long lists repeat their texts (names, brands),
-    // so a key seen before is dropped again and the text takes the earlier one's number. The
-    // hash table holds numbers of keys (-1: empty), at most half full.
-    std::vector<uint8_t> tampon(size_t(n) * 16 + 64);
-    size_t dolu = 0;
+    // so a key seen before is dropped again and the text points at the earlier one. The hash
+    // table holds key numbers (-1: empty), at most half full. Memory is touched only as used:
+    // fresh pages are far from free.
+    size_t kapasite = size_t(n) * 16 + 256, dolu = 0;
+    std::unique_ptr<uint8_t[]> tampon(new uint8_t[kapasite]);
     std::vector<THizli> hizli;
     hizli.reserve(size_t(n));
     quint32 maske = 63;
     while (maske < quint32(n) * 2)
         maske = maske * 2 + 1;
     std::vector<int> yuva(size_t(maske) + 1, -1);
-    QVector<int> satirNo(n); // the text's key (>= 0), or ~ its distinct text for the collator
+    QVector<int> satirNo(n); // the key's place in the buffer (>= 0), or ~ the text's collator number
     QHash<QStringView, int> yavasSozluk;
     QVector<int> yavas; // a text of each distinct text for the collator
     for (int i = 0; i < n; ++i) {
         const QStringView m = metinler.at(i);
-        const size_t gerek = dolu + size_t(THizliAnahtar::yer(m));
-        if (tampon.size() < gerek)
-            tampon.resize(std::max(gerek, tampon.size() * 2));
-        const qsizetype uzunluk = tablo.yaz(m, tampon.data() + dolu);
+        const size_t gerek = dolu + basBoyu + size_t(THizliAnahtar::yer(m));
+        const bool sigar = gerek < size_t(std::numeric_limits<int>::max()); // places are ints
+        if (sigar && gerek > kapasite) {
+            kapasite = std::max(gerek, kapasite * 2);
+            std::unique_ptr<uint8_t[]> yeni(new uint8_t[kapasite]);
+            std::memcpy(yeni.get(), tampon.get(), dolu);
+            tampon = std::move(yeni);
+        }
+        uint8_t* k = tampon.get() + dolu + basBoyu;
+        const qsizetype uzunluk = sigar ? tablo.yaz(m, k) : -1;
         if (uzunluk < 0) {
             int& no = yavasSozluk[m];
             if (!no) {
@@ -186,8 +205,7 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
             satirNo[i] = ~(no - 1);
             continue;
         }
-        const uint8_t* k = tampon.data() + dolu;
-        THizli h{{0, 0}, quint32(dolu), quint32(uzunluk), i, int(hizli.size())};
+        THizli h{{0, 0}, quint32(dolu), quint32(uzunluk)};
         for (qsizetype j = 0; j < 16; ++j)
             h.bas[j / 8] = (h.bas[j / 8] << 8) | (j < uzunluk ? k[j] : 0u);
         quint64 oz = karistir(karistir(quint64(uzunluk), h.bas[0]), h.bas[1]);
@@ -200,37 +218,40 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
         for (; yuva[y] >= 0; y = (y + 1) & maske) {
             const THizli& o = hizli[size_t(yuva[y])];
             if (o.bas[0] == h.bas[0] && o.bas[1] == h.bas[1] && o.uzunluk == h.uzunluk
-                && (h.uzunluk <= 16 || std::memcmp(tampon.data() + o.konum + 16, k + 16, h.uzunluk - 16) == 0))
+                && (h.uzunluk <= 16
+                    || std::memcmp(tampon.get() + o.konum + basBoyu + 16, k + 16, h.uzunluk - 16) == 0))
                 break;
         }
         if (yuva[y] >= 0) {
-            satirNo[i] = yuva[y];
+            satirNo[i] = int(hizli[size_t(yuva[y])].konum);
             continue;
         }
-        yuva[y] = h.no;
-        satirNo[i] = h.no;
+        yuva[y] = int(hizli.size());
+        yaz(tampon.get() + dolu + 4, quint32(i));
+        satirNo[i] = int(dolu);
         hizli.push_back(h);
-        dolu += size_t(uzunluk);
+        dolu += basBoyu + size_t(uzunluk);
     }
+    yuva = {};
 
     // Our keys: the first bytes, then the rest; when one key fits in the first bytes it is a
     // prefix of the other, and the shorter sorts first. Keys are distinct by now.
-    const uint8_t* t = tampon.data();
+    uint8_t* t = tampon.get();
     std::sort(hizli.begin(), hizli.end(), [t](const THizli& a, const THizli& b) {
         if (a.bas[0] != b.bas[0])
             return a.bas[0] < b.bas[0];
         if (a.bas[1] != b.bas[1])
             return a.bas[1] < b.bas[1];
         if (a.uzunluk > 16 && b.uzunluk > 16)
-            if (const int r = std::memcmp(t + a.konum + 16, t + b.konum + 16, std::min(a.uzunluk, b.uzunluk) - 16))
+            if (const int r = std::memcmp(t + a.konum + basBoyu + 16, t + b.konum + basBoyu + 16,
+                                          std::min(a.uzunluk, b.uzunluk) - 16))
                 return r < 0;
         return a.uzunluk < b.uzunluk;
     });
-    QVector<int> hizliDerece(qsizetype(hizli.size())); // rank of each key by its number
     QVector<int> yavasDerece(yavas.size());
     if (yavas.isEmpty()) {
         for (size_t k = 0; k < hizli.size(); ++k)
-            hizliDerece[hizli[k].no] = int(k);
+            yaz(t + hizli[k].konum, quint32(k));
     } else {
         // The rest by the collator's keys.
         const QCollator c = turkceSiralayici();
@@ -248,7 +269,7 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
         // two lists (a decomposed "ç").
         const int g = int(hizli.size());
         const auto once = [&](int h, int y) {
-            return c.compare(metinler.at(hizli[size_t(h)].satir), metinler.at(yavas.at(dizi.at(y))));
+            return c.compare(metinler.at(int(oku(t + hizli[size_t(h)].konum + 4))), metinler.at(yavas.at(dizi.at(y))));
         };
         int sira = -1, p = 0;
         for (int y = 0; y < dizi.size(); ++y) {
@@ -267,22 +288,22 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
                     ust = orta;
             }
             for (; p < alt; ++p)
-                hizliDerece[hizli[size_t(p)].no] = ++sira;
+                yaz(t + hizli[size_t(p)].konum, quint32(++sira));
             const bool oncekiyleEsit = y > 0 && anahtar[size_t(dizi[y - 1])].compare(anahtar[size_t(dizi[y])]) == 0;
             if (!oncekiyleEsit)
                 ++sira;
             if (p < g && once(p, y) == 0)
-                hizliDerece[hizli[size_t(p++)].no] = sira;
+                yaz(t + hizli[size_t(p++)].konum, quint32(sira));
             yavasDerece[dizi[y]] = sira;
         }
         for (; p < g; ++p)
-            hizliDerece[hizli[size_t(p)].no] = ++sira;
+            yaz(t + hizli[size_t(p)].konum, quint32(++sira));
     }
 
-    QVector<int> derece(n);
-    for (int i = 0; i < n; ++i)
-        derece[i] = satirNo[i] >= 0 ? hizliDerece[satirNo[i]] : yavasDerece[~satirNo[i]];
-    return derece;
+    // The rank of a text's key now stands where its length was.
+    for (int& d : satirNo)
+        d = d >= 0 ? int(oku(t + d)) : yavasDerece[~d];
+    return satirNo;
 }
 
 QVector<int> dereceSirasi(const QVector<int>& derece, bool artan)
