@@ -1,7 +1,8 @@
 // Sorting the grids by a text column: 100 000 rows of real names and original codes from a large
 // demo database, in the search grid and in the list grid, each ascending and descending.
-// Prints p50 and max of each, and a digest of every order so that versions can be checked for
-// the same result.
+// Prints p50 and max of each, wall-clock and this thread's processor time (the machine is
+// shared: the second says what the sort costs whatever else runs), and a digest of every order
+// so that versions can be checked for the same result.
 // Usage: bench_izgara_siralama [database file] [rows] [runs]
 // Make the file once with bench_demo_olustur and keep it outside the source tree.
 #include "catalog/AramaKolonlari.h"
@@ -15,6 +16,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <ctime>
 
 using namespace kv;
 
@@ -24,6 +26,13 @@ double yuzdelik(QVector<double> ms, int y)
 {
     std::sort(ms.begin(), ms.end());
     return ms.isEmpty() ? 0 : ms.at(qMin(int(ms.size()) - 1, int(ms.size()) * y / 100));
+}
+
+double islemciMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 // Digest of the rows' order as the model shows them, read through the first column.
@@ -78,23 +87,29 @@ int main(int argc, char** argv)
                                {"list grid by name", &liste, 1, 0},
                                {"list grid by original code", &liste, 2, 0}};
     for (const TDurum& d : durumlar) {
-        QVector<double> ms;
+        QVector<double> ms, islemci;
         QByteArray artan, azalan;
         for (int i = 0; i <= tur * 2; ++i) { // the first run is not counted
             const Qt::SortOrder yon = i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder;
             QElapsedTimer t;
+            const double i0 = islemciMs();
             t.start();
             d.model->sort(d.kolon, yon);
             const double sure = double(t.nsecsElapsed()) / 1e6;
-            if (i > 0)
+            const double isl = islemciMs() - i0;
+            if (i > 0) {
                 ms << sure;
+                islemci << isl;
+            }
             if (i == 1)
                 azalan = ozet(*d.model, d.kodKolonu);
             if (i == 2)
                 artan = ozet(*d.model, d.kodKolonu);
         }
-        out << QString::asprintf("%-30s %d rows: p50 %6.1f ms, max %6.1f ms, order %s/%s", d.ad, d.model->rowCount(),
-                                 yuzdelik(ms, 50), yuzdelik(ms, 100), artan.constData(), azalan.constData())
+        out << QString::asprintf("%-30s %d rows: p50 %6.1f ms, max %6.1f ms; processor p50 %6.1f ms, max %6.1f ms; "
+                                 "order %s/%s",
+                                 d.ad, d.model->rowCount(), yuzdelik(ms, 50), yuzdelik(ms, 100), yuzdelik(islemci, 50),
+                                 yuzdelik(islemci, 100), artan.constData(), azalan.constData())
             << Qt::endl;
     }
     return 0;

@@ -170,17 +170,20 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
     const THizliAnahtar& tablo = THizliAnahtar::tablo();
 
     // Every text's key, written into one buffer; long lists repeat their texts (names, brands),
-    // so a key seen before is dropped again and the text points at the earlier one. The hash
-    // table holds key numbers (-1: empty), at most half full. Memory is touched only as used:
-    // fresh pages are far from free.
+    // so a key found in the hash table is dropped again and the text points at the earlier one.
+    // Memory is touched only as used: fresh pages are far from free.
     size_t kapasite = size_t(n) * 16 + 256, dolu = 0;
     std::unique_ptr<uint8_t[]> tampon(new uint8_t[kapasite]);
     std::vector<THizli> hizli;
     hizli.reserve(size_t(n));
+    // The table (key numbers, -1: empty) stays small enough for the cache: once half full it only
+    // finds, and further keys are kept however often they come (the sort puts equal ones side
+    // by side).
     quint32 maske = 63;
-    while (maske < quint32(n) * 2)
+    while (maske < quint32(n) * 2 && maske < 16383)
         maske = maske * 2 + 1;
     std::vector<int> yuva(size_t(maske) + 1, -1);
+    quint32 yuvaDolu = 0;
     QVector<int> satirNo(n); // the key's place in the buffer (>= 0), or ~ the text's collator number
     QHash<QStringView, int> yavasSozluk;
     QVector<int> yavas; // a text of each distinct text for the collator
@@ -226,7 +229,10 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
             satirNo[i] = int(hizli[size_t(yuva[y])].konum);
             continue;
         }
-        yuva[y] = int(hizli.size());
+        if (yuvaDolu < maske / 2) {
+            yuva[y] = int(hizli.size());
+            ++yuvaDolu;
+        }
         yaz(tampon.get() + dolu + 4, quint32(i));
         satirNo[i] = int(dolu);
         hizli.push_back(h);
@@ -235,23 +241,34 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
     yuva = {};
 
     // Our keys: the first bytes, then the rest; when one key fits in the first bytes it is a
-    // prefix of the other, and the shorter sorts first. Keys are distinct by now.
+    // prefix of the other, and the shorter sorts first.
     uint8_t* t = tampon.get();
-    std::sort(hizli.begin(), hizli.end(), [t](const THizli& a, const THizli& b) {
+    const auto karsilastir = [t](const THizli& a, const THizli& b) {
         if (a.bas[0] != b.bas[0])
-            return a.bas[0] < b.bas[0];
+            return a.bas[0] < b.bas[0] ? -1 : 1;
         if (a.bas[1] != b.bas[1])
-            return a.bas[1] < b.bas[1];
+            return a.bas[1] < b.bas[1] ? -1 : 1;
         if (a.uzunluk > 16 && b.uzunluk > 16)
             if (const int r = std::memcmp(t + a.konum + basBoyu + 16, t + b.konum + basBoyu + 16,
                                           std::min(a.uzunluk, b.uzunluk) - 16))
-                return r < 0;
-        return a.uzunluk < b.uzunluk;
-    });
+                return r;
+        return int(a.uzunluk > b.uzunluk) - int(a.uzunluk < b.uzunluk);
+    };
+    std::sort(hizli.begin(), hizli.end(), [&](const THizli& a, const THizli& b) { return karsilastir(a, b) < 0; });
+    std::vector<int> grupBas; // first key of each run of equal keys, and the end
+    for (size_t k = 0; k < hizli.size(); ++k)
+        if (k == 0 || karsilastir(hizli[k - 1], hizli[k]) != 0)
+            grupBas.push_back(int(k));
+    const int g = int(grupBas.size());
+    grupBas.push_back(int(hizli.size()));
+    const auto dereceVer = [&](int grup, int derece) {
+        for (int k = grupBas[size_t(grup)]; k < grupBas[size_t(grup) + 1]; ++k)
+            yaz(t + hizli[size_t(k)].konum, quint32(derece));
+    };
     QVector<int> yavasDerece(yavas.size());
     if (yavas.isEmpty()) {
-        for (size_t k = 0; k < hizli.size(); ++k)
-            yaz(t + hizli[k].konum, quint32(k));
+        for (int k = 0; k < g; ++k)
+            dereceVer(k, k);
     } else {
         // The rest by the collator's keys.
         const QCollator c = turkceSiralayici();
@@ -267,9 +284,9 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
         // Both ordered lists merged by the collator; a galloping search keeps the compares few
         // when one list is short. Texts the collator finds equal share a rank, also across the
         // two lists (a decomposed "ç").
-        const int g = int(hizli.size());
         const auto once = [&](int h, int y) {
-            return c.compare(metinler.at(int(oku(t + hizli[size_t(h)].konum + 4))), metinler.at(yavas.at(dizi.at(y))));
+            const THizli& k = hizli[size_t(grupBas[size_t(h)])];
+            return c.compare(metinler.at(int(oku(t + k.konum + 4))), metinler.at(yavas.at(dizi.at(y))));
         };
         int sira = -1, p = 0;
         for (int y = 0; y < dizi.size(); ++y) {
@@ -288,16 +305,16 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
                     ust = orta;
             }
             for (; p < alt; ++p)
-                yaz(t + hizli[size_t(p)].konum, quint32(++sira));
+                dereceVer(p, ++sira);
             const bool oncekiyleEsit = y > 0 && anahtar[size_t(dizi[y - 1])].compare(anahtar[size_t(dizi[y])]) == 0;
             if (!oncekiyleEsit)
                 ++sira;
             if (p < g && once(p, y) == 0)
-                yaz(t + hizli[size_t(p++)].konum, quint32(sira));
+                dereceVer(p++, sira);
             yavasDerece[dizi[y]] = sira;
         }
         for (; p < g; ++p)
-            yaz(t + hizli[size_t(p)].konum, quint32(++sira));
+            dereceVer(p, ++sira);
     }
 
     // The rank of a text's key now stands where its length was.

@@ -316,13 +316,14 @@ private slots:
                    "日本", "z", "kâğıt", "kağıt", "kagit", "î", "û", "I", "", "a\u0000b"})
                 << QStringLiteral("c\u0327") << QStringLiteral("I\u0307") << QStringLiteral("G\u0306a"));
         // Texts drawn from the same letters, with repeats, digit runs and now and then a
-        // character only the collator knows.
+        // character only the collator knows; enough of them that repeats also come after the
+        // first ten thousand distinct ones.
         const QString harfler = QString::fromUtf8("aAbcCçÇdeEfgğĞhıIiİjklmnoOöÖprsşŞtuüÜvyzZqwxQWX");
         const QString isaretler = QStringLiteral(" -./,_()&+*#");
         const QString yabanci = QString::fromUtf8("âîûéÅ\u00A0\u0327");
         QRandomGenerator r(18);
         QStringList karisik;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 20000; ++i) {
             if (i % 10 == 9) {
                 karisik << karisik.at(int(r.bounded(i)));
                 continue;
@@ -342,7 +343,7 @@ private slots:
             }
             karisik << m;
         }
-        QTest::newRow("3000 generated") << karisik;
+        QTest::newRow("20000 generated") << karisik;
     }
 
     void turkceDereceCollatorIleAyni()
