@@ -1,5 +1,6 @@
 // Sorting the grids by a text column: 100 000 rows of real names and original codes from a large
-// demo database, in the search grid and in the list grid, each ascending and descending.
+// demo database, in the search grid and in the list grid, each ascending and descending, as the
+// first sort after a new result and as a sort again.
 // Prints p50 and max of each, wall-clock and this thread's processor time (the machine is
 // shared: the second says what the sort costs whatever else runs), and a digest of every order
 // so that versions can be checked for the same result.
@@ -16,6 +17,7 @@
 #include <QGuiApplication>
 #include <QTextStream>
 #include <algorithm>
+#include <functional>
 #include <ctime>
 
 using namespace kv;
@@ -81,36 +83,47 @@ int main(int argc, char** argv)
         QAbstractItemModel* model;
         int kolon;
         int kodKolonu;
+        std::function<void()> yeniSonuc;
     };
-    const TDurum durumlar[] = {{"search grid by name", &arama, akStokAdi, akStokKodu},
-                               {"search grid by original code", &arama, akUreticiKodu, akStokKodu},
-                               {"list grid by name", &liste, 1, 0},
-                               {"list grid by original code", &liste, 2, 0}};
-    for (const TDurum& d : durumlar) {
-        QVector<double> ms, islemci;
-        QByteArray artan, azalan;
-        for (int i = 0; i <= tur * 2; ++i) { // the first run is not counted
-            const Qt::SortOrder yon = i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder;
-            QElapsedTimer t;
-            const double i0 = islemciMs();
-            t.start();
-            d.model->sort(d.kolon, yon);
-            const double sure = double(t.nsecsElapsed()) / 1e6;
-            const double isl = islemciMs() - i0;
-            if (i > 0) {
-                ms << sure;
-                islemci << isl;
+    const auto aramaYeni = [&] { arama.setSonuc(adlar, 1.0); };
+    const auto listeYeni = [&] { liste.setSonuc(adlar); };
+    const TDurum durumlar[] = {{"search grid by name", &arama, akStokAdi, akStokKodu, aramaYeni},
+                               {"search grid by original code", &arama, akUreticiKodu, akStokKodu, aramaYeni},
+                               {"list grid by name", &liste, 1, 0, listeYeni},
+                               {"list grid by original code", &liste, 2, 0, listeYeni}};
+    // The first sort of a column after a new result ranks its texts; sorting it again (the
+    // other way round) may use what the model kept.
+    for (const bool ilk : {true, false}) {
+        out << (ilk ? "first sort of a column after a new result:" : "sorting the same column again:") << Qt::endl;
+        for (const TDurum& d : durumlar) {
+            QVector<double> ms, islemci;
+            QByteArray artan, azalan;
+            d.yeniSonuc();
+            for (int i = 0; i <= tur * 2; ++i) { // the first run is not counted
+                const Qt::SortOrder yon = i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder;
+                if (ilk)
+                    d.yeniSonuc();
+                QElapsedTimer t;
+                const double i0 = islemciMs();
+                t.start();
+                d.model->sort(d.kolon, yon);
+                const double sure = double(t.nsecsElapsed()) / 1e6;
+                const double isl = islemciMs() - i0;
+                if (i > 0) {
+                    ms << sure;
+                    islemci << isl;
+                }
+                if (i == 1)
+                    azalan = ozet(*d.model, d.kodKolonu);
+                if (i == 2)
+                    artan = ozet(*d.model, d.kodKolonu);
             }
-            if (i == 1)
-                azalan = ozet(*d.model, d.kodKolonu);
-            if (i == 2)
-                artan = ozet(*d.model, d.kodKolonu);
+            out << QString::asprintf("  %-30s %d rows: p50 %6.1f ms, max %6.1f ms; processor p50 %6.1f ms, max %6.1f ms; "
+                                     "order %s/%s",
+                                     d.ad, d.model->rowCount(), yuzdelik(ms, 50), yuzdelik(ms, 100),
+                                     yuzdelik(islemci, 50), yuzdelik(islemci, 100), artan.constData(), azalan.constData())
+                << Qt::endl;
         }
-        out << QString::asprintf("%-30s %d rows: p50 %6.1f ms, max %6.1f ms; processor p50 %6.1f ms, max %6.1f ms; "
-                                 "order %s/%s",
-                                 d.ad, d.model->rowCount(), yuzdelik(ms, 50), yuzdelik(ms, 100), yuzdelik(islemci, 50),
-                                 yuzdelik(islemci, 100), artan.constData(), azalan.constData())
-            << Qt::endl;
     }
     return 0;
 }

@@ -100,6 +100,7 @@ void TAramaModel::setKatalogGorunumu(bool katalog)
         return;
     m_katalog = katalog;
     m_resimler.clear();
+    m_metinDerece.remove(akResim);
     if (!m_sira.isEmpty())
         emit dataChanged(index(0, akResim), index(rowCount() - 1, akResim));
 }
@@ -109,6 +110,7 @@ void TAramaModel::setSonuc(TSonuc sonuc, double satisCarpan)
     beginResetModel();
     m_sonuc = std::move(sonuc);
     m_resimler.clear();
+    m_metinDerece.clear();
     for (int i = 0; i < akKolonSayisi; ++i) {
         const char* alan = aramaKolonlari[size_t(i)].alan;
         m_alan[size_t(i)] = (*alan && !hesapliKolon(i)) ? m_sonuc.columnIndex(QString::fromLatin1(alan)) : -1;
@@ -373,19 +375,25 @@ void TAramaModel::sort(int column, Qt::SortOrder order)
             return artan ? sayiAnahtar[a] < sayiAnahtar[b] : sayiAnahtar[b] < sayiAnahtar[a];
         });
     } else {
-        // Texts read in place where the column is the result's own.
-        const int alan = hesapliKolon(column) || (column == akResim && m_katalog) ? -1 : m_alan[size_t(column)];
-        QList<QString> donusen;
-        QVector<QStringView> metinler(n);
-        for (int i = 0; i < n; ++i) {
-            if (alan >= 0) {
-                metinler[i] = siralamaMetni(m_sonuc.rowValues(i).at(alan), donusen);
-            } else {
-                donusen << hucreDegeri(i, column).toString();
-                metinler[i] = donusen.last();
+        // Ranks kept per column until the result changes: turning the order round or coming
+        // back to a column costs no ranking again.
+        auto derece = m_metinDerece.constFind(column);
+        if (derece == m_metinDerece.constEnd()) {
+            // Texts read in place where the column is the result's own.
+            const int alan = hesapliKolon(column) || (column == akResim && m_katalog) ? -1 : m_alan[size_t(column)];
+            QList<QString> donusen;
+            QVector<QStringView> metinler(n);
+            for (int i = 0; i < n; ++i) {
+                if (alan >= 0) {
+                    metinler[i] = siralamaMetni(m_sonuc.rowValues(i).at(alan), donusen);
+                } else {
+                    donusen << hucreDegeri(i, column).toString();
+                    metinler[i] = donusen.last();
+                }
             }
+            derece = m_metinDerece.insert(column, turkceDereceler(metinler));
         }
-        m_sira = dereceSirasi(turkceDereceler(metinler), artan);
+        m_sira = dereceSirasi(*derece, artan);
     }
     QVector<int> yeniSatir(n);
     for (int i = 0; i < n; ++i)

@@ -69,6 +69,7 @@ private:
     TRenkler m_renk;
     bool m_katalog = false;
     mutable QHash<int, QImage> m_resimler;
+    QHash<int, QVector<int>> m_metinDerece; // text column -> rank of each result row
 };
 
 } // namespace kv

@@ -20,6 +20,7 @@ void TListeModel::setSonuc(TSonuc sonuc)
 {
     beginResetModel();
     m_sonuc = std::move(sonuc);
+    m_metinDerece.clear();
     for (int i = 0; i < m_kolonlar.size(); ++i)
         m_sonucKolonu[i] = m_sonuc.columnIndex(m_kolonlar.at(i).alan);
     m_sira.resize(m_sonuc.rowCount());
@@ -166,11 +167,16 @@ void TListeModel::sort(int column, Qt::SortOrder order)
     const auto& rows = m_sonuc.rows();
     const TBicim bicim = m_kolonlar.at(column).bicim;
     if (bicim == TBicim::Metin) {
-        QList<QString> donusen;
-        QVector<QStringView> metinler(rows.size());
-        for (int i = 0; i < rows.size(); ++i)
-            metinler[i] = siralamaMetni(rows.at(i).at(k), donusen);
-        m_sira = dereceSirasi(turkceDereceler(metinler), order == Qt::AscendingOrder);
+        // Ranks kept per column until the result changes.
+        auto derece = m_metinDerece.constFind(k);
+        if (derece == m_metinDerece.constEnd()) {
+            QList<QString> donusen;
+            QVector<QStringView> metinler(rows.size());
+            for (int i = 0; i < rows.size(); ++i)
+                metinler[i] = siralamaMetni(rows.at(i).at(k), donusen);
+            derece = m_metinDerece.insert(k, turkceDereceler(metinler));
+        }
+        m_sira = dereceSirasi(*derece, order == Qt::AscendingOrder);
     } else {
         const bool tarih = bicim == TBicim::Tarih || bicim == TBicim::TarihSaat;
         std::vector<double> anahtar;

@@ -25,7 +25,7 @@ struct TListeKolonu
 
 // A procedure or statement result shown through column descriptors. Values are formatted in
 // the Turkish locale; the raw value stays available for sorting and export. Sorting runs
-// inside the model on keys computed once per sort.
+// inside the model; a text column's ranks are kept until the result changes.
 class TListeModel : public QAbstractTableModel
 {
     Q_OBJECT
@@ -68,6 +68,7 @@ private:
     QVector<int> m_sonucKolonu; // descriptor -> result column, -1 when missing
     QVector<int> m_sira;        // shown row -> result row
     QHash<int, std::function<QVariant(const QVariant&)>> m_isaretler;
+    QHash<int, QVector<int>> m_metinDerece; // result column -> rank of each row
 };
 
 } // namespace kv
