@@ -379,19 +379,15 @@ void TAramaModel::sort(int column, Qt::SortOrder order)
         // back to a column costs no ranking again.
         auto derece = m_metinDerece.constFind(column);
         if (derece == m_metinDerece.constEnd()) {
-            // Texts read in place where the column is the result's own.
             const int alan = hesapliKolon(column) || (column == akResim && m_katalog) ? -1 : m_alan[size_t(column)];
-            QList<QString> donusen;
-            QVector<QStringView> metinler(n);
-            for (int i = 0; i < n; ++i) {
-                if (alan >= 0) {
-                    metinler[i] = siralamaMetni(m_sonuc.rowValues(i).at(alan), donusen);
-                } else {
-                    donusen << hucreDegeri(i, column).toString();
-                    metinler[i] = donusen.last();
-                }
+            if (alan >= 0) {
+                derece = m_metinDerece.insert(column, turkceDereceler(m_sonuc.rows(), alan));
+            } else {
+                QVector<QString> metinler(n);
+                for (int i = 0; i < n; ++i)
+                    metinler[i] = hucreDegeri(i, column).toString();
+                derece = m_metinDerece.insert(column, turkceDereceler(QVector<QStringView>(metinler.cbegin(), metinler.cend())));
             }
-            derece = m_metinDerece.insert(column, turkceDereceler(metinler));
         }
         m_sira = dereceSirasi(*derece, artan);
     }

@@ -162,17 +162,17 @@ quint64 karistir(quint64 h, quint64 x)
     return h ^ (h >> 32);
 }
 
-} // namespace
-
-QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
+// The ranks of n texts; metin(i) gives the i-th, the same view on every call.
+template <typename TMetin>
+QVector<int> dereceler(const int n, const TMetin& metin)
 {
-    const int n = int(metinler.size());
     const THizliAnahtar& tablo = THizliAnahtar::tablo();
 
     // Every text's key, written into one buffer; long lists repeat their texts (names, brands),
     // so a key found in the hash table is dropped again and the text points at the earlier one.
     // Memory is touched only as used: fresh pages are far from free.
-    size_t kapasite = size_t(n) * 16 + 256, dolu = 0;
+    size_t kapasite = size_t(n) * 48 + 4096, dolu = 0; // room unwritten costs nothing, growing does
+
     std::unique_ptr<uint8_t[]> tampon(new uint8_t[kapasite]);
     std::vector<THizli> hizli;
     hizli.reserve(size_t(n));
@@ -188,7 +188,7 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
     QHash<QStringView, int> yavasSozluk;
     QVector<int> yavas; // a text of each distinct text for the collator
     for (int i = 0; i < n; ++i) {
-        const QStringView m = metinler.at(i);
+        const QStringView m = metin(i);
         const size_t gerek = dolu + basBoyu + size_t(THizliAnahtar::yer(m));
         const bool sigar = gerek < size_t(std::numeric_limits<int>::max()); // places are ints
         if (sigar && gerek > kapasite) {
@@ -255,27 +255,32 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
         return int(a.uzunluk > b.uzunluk) - int(a.uzunluk < b.uzunluk);
     };
     std::sort(hizli.begin(), hizli.end(), [&](const THizli& a, const THizli& b) { return karsilastir(a, b) < 0; });
-    std::vector<int> grupBas; // first key of each run of equal keys, and the end
-    for (size_t k = 0; k < hizli.size(); ++k)
-        if (k == 0 || karsilastir(hizli[k - 1], hizli[k]) != 0)
-            grupBas.push_back(int(k));
-    const int g = int(grupBas.size());
-    grupBas.push_back(int(hizli.size()));
-    const auto dereceVer = [&](int grup, int derece) {
-        for (int k = grupBas[size_t(grup)]; k < grupBas[size_t(grup) + 1]; ++k)
-            yaz(t + hizli[size_t(k)].konum, quint32(derece));
-    };
     QVector<int> yavasDerece(yavas.size());
     if (yavas.isEmpty()) {
-        for (int k = 0; k < g; ++k)
-            dereceVer(k, k);
+        int derece = -1;
+        for (size_t k = 0; k < hizli.size(); ++k) {
+            if (k == 0 || karsilastir(hizli[k - 1], hizli[k]) != 0)
+                ++derece;
+            yaz(t + hizli[k].konum, quint32(derece));
+        }
     } else {
+        std::vector<int> grupBas; // first key of each run of equal keys, and the end
+        for (size_t k = 0; k < hizli.size(); ++k)
+            if (k == 0 || karsilastir(hizli[k - 1], hizli[k]) != 0)
+                grupBas.push_back(int(k));
+        const int g = int(grupBas.size());
+        grupBas.push_back(int(hizli.size()));
+        const auto dereceVer = [&](int grup, int derece) {
+            for (int k = grupBas[size_t(grup)]; k < grupBas[size_t(grup) + 1]; ++k)
+                yaz(t + hizli[size_t(k)].konum, quint32(derece));
+        };
+
         // The rest by the collator's keys.
         const QCollator c = turkceSiralayici();
         std::vector<QCollatorSortKey> anahtar;
         anahtar.reserve(size_t(yavas.size()));
         for (int satir : yavas)
-            anahtar.push_back(c.sortKey(metinler.at(satir).toString()));
+            anahtar.push_back(c.sortKey(metin(satir).toString()));
         QVector<int> dizi(yavas.size());
         std::iota(dizi.begin(), dizi.end(), 0);
         std::sort(dizi.begin(), dizi.end(),
@@ -286,7 +291,7 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
         // two lists (a decomposed "ç").
         const auto once = [&](int h, int y) {
             const THizli& k = hizli[size_t(grupBas[size_t(h)])];
-            return c.compare(metinler.at(int(oku(t + k.konum + 4))), metinler.at(yavas.at(dizi.at(y))));
+            return c.compare(metin(int(oku(t + k.konum + 4))), metin(yavas.at(dizi.at(y))));
         };
         int sira = -1, p = 0;
         for (int y = 0; y < dizi.size(); ++y) {
@@ -317,10 +322,34 @@ QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
             dereceVer(p, ++sira);
     }
 
-    // The rank of a text's key now stands where its length was.
+    // The rank of a text's key now stands in the first word before it.
     for (int& d : satirNo)
         d = d >= 0 ? int(oku(t + d)) : yavasDerece[~d];
     return satirNo;
+}
+
+} // namespace
+
+QVector<int> turkceDereceler(const QVector<QStringView>& metinler)
+{
+    return dereceler(int(metinler.size()), [&](int i) { return metinler.at(i); });
+}
+
+QVector<int> turkceDereceler(const QVector<QVector<QVariant>>& satirlar, int kolon)
+{
+    // Texts are read where they lie; other values once as text.
+    QHash<int, QString> donusen;
+    return dereceler(int(satirlar.size()), [&](int i) -> QStringView {
+        const QVariant& v = satirlar.at(i).at(kolon);
+        if (v.metaType().id() == QMetaType::QString)
+            return *static_cast<const QString*>(v.constData());
+        if (!v.isValid())
+            return {};
+        auto it = donusen.find(i);
+        if (it == donusen.end())
+            it = donusen.insert(i, v.toString());
+        return *it;
+    });
 }
 
 QVector<int> dereceSirasi(const QVector<int>& derece, bool artan)
@@ -337,14 +366,6 @@ QVector<int> dereceSirasi(const QVector<int>& derece, bool artan)
     for (int i = 0; i < derece.size(); ++i)
         sira[bas[yer(derece.at(i))]++] = i;
     return sira;
-}
-
-QStringView siralamaMetni(const QVariant& deger, QList<QString>& donusen)
-{
-    if (deger.metaType().id() == QMetaType::QString)
-        return *static_cast<const QString*>(deger.constData());
-    donusen << deger.toString();
-    return donusen.last();
 }
 
 } // namespace kv

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QCollator>
-#include <QList>
 #include <QString>
 #include <QStringView>
 #include <QVariant>
@@ -16,9 +15,9 @@ QCollator turkceSiralayici();
 // smaller rank sorts first. Ranks are dense (0 .. distinct - 1).
 QVector<int> turkceDereceler(const QVector<QStringView>& metinler);
 
-// The text of a value for turkceDereceler without copying it: a view of the text the value
-// holds (the value must outlive the view), or of its conversion kept in `donusen`.
-QStringView siralamaMetni(const QVariant& deger, QList<QString>& donusen);
+// The same for a column of result rows, read in place; a value that is not a text counts as
+// its text.
+QVector<int> turkceDereceler(const QVector<QVector<QVariant>>& satirlar, int kolon);
 
 // Indexes ordered by rank, ascending or descending; indexes of equal rank keep their order.
 QVector<int> dereceSirasi(const QVector<int>& derece, bool artan);

@@ -169,13 +169,8 @@ void TListeModel::sort(int column, Qt::SortOrder order)
     if (bicim == TBicim::Metin) {
         // Ranks kept per column until the result changes.
         auto derece = m_metinDerece.constFind(k);
-        if (derece == m_metinDerece.constEnd()) {
-            QList<QString> donusen;
-            QVector<QStringView> metinler(rows.size());
-            for (int i = 0; i < rows.size(); ++i)
-                metinler[i] = siralamaMetni(rows.at(i).at(k), donusen);
-            derece = m_metinDerece.insert(k, turkceDereceler(metinler));
-        }
+        if (derece == m_metinDerece.constEnd())
+            derece = m_metinDerece.insert(k, turkceDereceler(rows, k));
         m_sira = dereceSirasi(*derece, order == Qt::AscendingOrder);
     } else {
         const bool tarih = bicim == TBicim::Tarih || bicim == TBicim::TarihSaat;

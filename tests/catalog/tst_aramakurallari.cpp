@@ -352,6 +352,15 @@ private slots:
         collatorIleAyni(metinler);
     }
 
+    // A result column is ranked in place; values that are not texts count as their text.
+    void turkceDereceSatirlardan()
+    {
+        const QVector<QVector<QVariant>> satirlar = {{1, QStringLiteral("9a")}, {2, 10}, {3, QVariant()},
+                                                     {4, 9}, {5, QStringLiteral("ı")}, {6, QStringLiteral("I")}};
+        QCOMPARE(turkceDereceler(satirlar, 1), (QVector<int>{2, 3, 0, 1, 4, 4}));
+        QCOMPARE(dereceSirasi(turkceDereceler(satirlar, 1), false), (QVector<int>{4, 5, 1, 0, 3, 2}));
+    }
+
     // The grid sorts a text column in Turkish order whatever the process locale, ignoring
     // case, numbers by value; equal texts keep the procedure's order.
     void izgaraTurkceSiralar()
