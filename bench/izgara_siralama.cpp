@@ -14,7 +14,8 @@
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QApplication>
+#include <QTableView>
 #include <QTextStream>
 #include <algorithm>
 #include <functional>
@@ -50,7 +51,7 @@ QByteArray ozet(const QAbstractItemModel& m, int kolon)
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv); // the search grid draws its marks with QtGui
+    QApplication app(argc, argv); // a table view shows what the grid adds to the sort
     QTextStream out(stdout);
     const QStringList args = app.arguments();
     const QString dosya = args.value(1, QStringLiteral("/tmp/kervan_bench_500k.db"));
@@ -124,6 +125,30 @@ int main(int argc, char** argv)
                                      yuzdelik(islemci, 50), yuzdelik(islemci, 100), artan.constData(), azalan.constData())
                 << Qt::endl;
         }
+    }
+
+    // What a shown table view adds: it answers the layout change and paints the first rows.
+    out << "first sort through a table view showing the model:" << Qt::endl;
+    QTableView gorunum;
+    gorunum.resize(1000, 700);
+    gorunum.setModel(&arama);
+    gorunum.show();
+    QCoreApplication::processEvents();
+    for (const int kolon : {int(akStokAdi), int(akUreticiKodu)}) {
+        QVector<double> ms;
+        for (int i = 0; i <= tur * 2; ++i) {
+            aramaYeni();
+            QCoreApplication::processEvents();
+            QElapsedTimer t;
+            t.start();
+            gorunum.sortByColumn(kolon, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
+            gorunum.repaint();
+            if (i > 0)
+                ms << double(t.nsecsElapsed()) / 1e6;
+        }
+        out << QString::asprintf("  search grid by %-16s p50 %6.1f ms, max %6.1f ms", kolon == akStokAdi ? "name" : "original code",
+                                 yuzdelik(ms, 50), yuzdelik(ms, 100))
+            << Qt::endl;
     }
     return 0;
 }
