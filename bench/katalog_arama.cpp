@@ -192,7 +192,8 @@ int main(int argc, char** argv)
             << Qt::endl;
     }
 
-    // Sorting the grid by a text column: 100 000 rows of real names and codes.
+    // Sorting the grid by a text column: 100 000 rows of real names and codes, each sort the
+    // first after a new result (the model keeps a column's ranks until the result changes).
     const TSonuc adlar = db.sorgu(QStringLiteral("SELECT stok_kodu, stok_adi, uretici_kodu FROM tb_stoksabit "
                                                  "ORDER BY rowid LIMIT 100000"));
     TAramaModel buyuk;
@@ -200,6 +201,7 @@ int main(int argc, char** argv)
     for (const auto& [kolon, ad] : {std::pair{int(akStokAdi), "name"}, std::pair{int(akUreticiKodu), "original code"}}) {
         TOlcum siralama;
         for (int i = 0; i < 6; ++i) {
+            buyuk.setSonuc(adlar, 1.0);
             const double ms = sure([&, kolon = kolon] {
                 buyuk.sort(kolon, i % 2 ? Qt::DescendingOrder : Qt::AscendingOrder);
             });
