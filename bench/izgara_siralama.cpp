@@ -11,15 +11,15 @@
 #include "db/SirketBaglanti.h"
 #include "widgets/ListeModel.h"
 
+#include <QApplication>
 #include <QCryptographicHash>
 #include <QElapsedTimer>
 #include <QFileInfo>
-#include <QApplication>
 #include <QTableView>
 #include <QTextStream>
 #include <algorithm>
-#include <functional>
 #include <ctime>
+#include <functional>
 
 using namespace kv;
 
@@ -95,7 +95,8 @@ int main(int argc, char** argv)
     // The first sort of a column after a new result ranks its texts; sorting it again (the
     // other way round) may use what the model kept.
     for (const bool ilk : {true, false}) {
-        out << (ilk ? "first sort of a column after a new result:" : "sorting the same column again:") << Qt::endl;
+        out << (ilk ? "first sort of a column after a new result:" : "sorting the same column again:")
+            << Qt::endl;
         for (const TDurum& d : durumlar) {
             QVector<double> ms, islemci;
             QByteArray artan, azalan;
@@ -119,10 +120,11 @@ int main(int argc, char** argv)
                 if (i == 2)
                     artan = ozet(*d.model, d.kodKolonu);
             }
-            out << QString::asprintf("  %-30s %d rows: p50 %6.1f ms, max %6.1f ms; processor p50 %6.1f ms, max %6.1f ms; "
-                                     "order %s/%s",
-                                     d.ad, d.model->rowCount(), yuzdelik(ms, 50), yuzdelik(ms, 100),
-                                     yuzdelik(islemci, 50), yuzdelik(islemci, 100), artan.constData(), azalan.constData())
+            out << QString::asprintf(
+                       "  %-30s %d rows: p50 %6.1f ms, max %6.1f ms; processor p50 %6.1f ms, max %6.1f ms; "
+                       "order %s/%s",
+                       d.ad, d.model->rowCount(), yuzdelik(ms, 50), yuzdelik(ms, 100), yuzdelik(islemci, 50),
+                       yuzdelik(islemci, 100), artan.constData(), azalan.constData())
                 << Qt::endl;
         }
     }
@@ -146,8 +148,9 @@ int main(int argc, char** argv)
             if (i > 0)
                 ms << double(t.nsecsElapsed()) / 1e6;
         }
-        out << QString::asprintf("  search grid by %-16s p50 %6.1f ms, max %6.1f ms", kolon == akStokAdi ? "name" : "original code",
-                                 yuzdelik(ms, 50), yuzdelik(ms, 100))
+        out << QString::asprintf("  search grid by %-16s p50 %6.1f ms, max %6.1f ms",
+                                 kolon == akStokAdi ? "name" : "original code", yuzdelik(ms, 50),
+                                 yuzdelik(ms, 100))
             << Qt::endl;
     }
     return 0;

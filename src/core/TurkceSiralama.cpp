@@ -33,15 +33,13 @@ namespace {
 // that differ from their neighbour only by an accent, and every other text, go to the collator.
 class THizliAnahtar
 {
-public:
+  public:
     static const THizliAnahtar& tablo()
     {
         static const THizliAnahtar t;
         return t;
     }
 
-    // Appends the key of `s` to `out`; false when `s` needs the collator (out then holds a
-    // partial key the caller drops).
     // Writes the key of `s` at `out` (room for yer(s) bytes) and returns its length; -1 when
     // `s` needs the collator.
     static qsizetype yer(QStringView s) { return 3 * s.size(); } // "1a1a": three bytes a digit
@@ -75,7 +73,7 @@ public:
         return o - out;
     }
 
-private:
+  private:
     static constexpr char16_t sinir = 0x160; // past the Turkish letters
 
     THizliAnahtar()
@@ -154,7 +152,10 @@ quint32 oku(const uint8_t* p)
     return x;
 }
 
-void yaz(uint8_t* p, quint32 x) { std::memcpy(p, &x, sizeof x); }
+void yaz(uint8_t* p, quint32 x)
+{
+    std::memcpy(p, &x, sizeof x);
+}
 
 quint64 karistir(quint64 h, quint64 x)
 {
@@ -163,16 +164,15 @@ quint64 karistir(quint64 h, quint64 x)
 }
 
 // The ranks of n texts; metin(i) gives the i-th, the same view on every call.
-template <typename TMetin>
-QVector<int> dereceler(const int n, const TMetin& metin)
+template <typename TMetin> QVector<int> dereceler(const int n, const TMetin& metin)
 {
     const THizliAnahtar& tablo = THizliAnahtar::tablo();
 
     // Every text's key, written into one buffer; long lists repeat their texts (names, brands),
     // so a key found in the hash table is dropped again and the text points at the earlier one.
-    // Memory is touched only as used: fresh pages are far from free.
-    size_t kapasite = size_t(n) * 48 + 4096, dolu = 0; // room unwritten costs nothing, growing does
-
+    // Memory is touched only as used: fresh pages are far from free, so the buffer gets room up
+    // front (room never written costs nothing, growing costs a copy).
+    size_t kapasite = size_t(n) * 48 + 4096, dolu = 0;
     std::unique_ptr<uint8_t[]> tampon(new uint8_t[kapasite]);
     std::vector<THizli> hizli;
     hizli.reserve(size_t(n));
@@ -220,9 +220,9 @@ QVector<int> dereceler(const int n, const TMetin& metin)
         quint32 y = quint32(oz) & maske;
         for (; yuva[y] >= 0; y = (y + 1) & maske) {
             const THizli& o = hizli[size_t(yuva[y])];
-            if (o.bas[0] == h.bas[0] && o.bas[1] == h.bas[1] && o.uzunluk == h.uzunluk
-                && (h.uzunluk <= 16
-                    || std::memcmp(tampon.get() + o.konum + basBoyu + 16, k + 16, h.uzunluk - 16) == 0))
+            if (o.bas[0] == h.bas[0] && o.bas[1] == h.bas[1] && o.uzunluk == h.uzunluk &&
+                (h.uzunluk <= 16 ||
+                 std::memcmp(tampon.get() + o.konum + basBoyu + 16, k + 16, h.uzunluk - 16) == 0))
                 break;
         }
         if (yuva[y] >= 0) {
@@ -254,7 +254,8 @@ QVector<int> dereceler(const int n, const TMetin& metin)
                 return r;
         return int(a.uzunluk > b.uzunluk) - int(a.uzunluk < b.uzunluk);
     };
-    std::sort(hizli.begin(), hizli.end(), [&](const THizli& a, const THizli& b) { return karsilastir(a, b) < 0; });
+    std::sort(hizli.begin(), hizli.end(),
+              [&](const THizli& a, const THizli& b) { return karsilastir(a, b) < 0; });
     QVector<int> yavasDerece(yavas.size());
     if (yavas.isEmpty()) {
         int derece = -1;
@@ -311,7 +312,8 @@ QVector<int> dereceler(const int n, const TMetin& metin)
             }
             for (; p < alt; ++p)
                 dereceVer(p, ++sira);
-            const bool oncekiyleEsit = y > 0 && anahtar[size_t(dizi[y - 1])].compare(anahtar[size_t(dizi[y])]) == 0;
+            const bool oncekiyleEsit =
+                y > 0 && anahtar[size_t(dizi[y - 1])].compare(anahtar[size_t(dizi[y])]) == 0;
             if (!oncekiyleEsit)
                 ++sira;
             if (p < g && once(p, y) == 0)
