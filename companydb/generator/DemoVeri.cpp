@@ -158,8 +158,8 @@ private:
                        "MUSTERIISIM, YURUYENYAZI, ALTBANNER, FIYATSEKMESI, MUADILGELSIN, SIPARIS_UYARISI, USTBANNER, "
                        "DETAYARAMA) values (1, 'https://katalog.kervan.example', 'KERVAN2026', 'https://www.kervan.example', "
                        "'KV-0001', 10, '1.0.0.0', 100, 0, 0, 'GENEL 1', 'GENEL 2', 'GENEL 3', 'SATIR 1', 'SATIR 2', "
-                       "'KAMPANYA', 1, 'CEP İSKONTO', 10, 3, 1, 1000, 30, 'Lütfen ödemenizi en kısa sürede yapınız.', "
-                       "'Siparişiniz ödemeniz alındıktan sonra işleme alınacaktır.', 0, 1, 'https://pos.kervan.example', "
+                       "'KAMPANYA', 'E', 'CEP İSKONTO', 10, 3, 'E', 1000, 30, 'Lütfen ödemenizi en kısa sürede yapınız.', "
+                       "'Siparişiniz ödemeniz alındıktan sonra işleme alınacaktır.', 'H', 'E', 'https://pos.kervan.example', "
                        "'https://sanalpos.kervan.example', 'H', 'E', 'E', 'E', 'E', 'H', 'E', 'E', 'E', 'H', 'E')");
         k.adim();
     }
@@ -252,7 +252,7 @@ private:
             QString durum = QStringLiteral("A");
             QString yedek4 = QStringLiteral("H");
             QString yedek3 = m_r.yuzde(10) ? QStringLiteral("H") : QString();
-            int pesin = 0;
+            QString pesin = QStringLiteral("H");
             QString sifre = sifreOzeti(QString::number(100000 + m_r.sayi(900000)));
             // The documented demo accounts (companydb/DEMO.md).
             if (c.kod == QLatin1String("120.01.001")) {
@@ -268,7 +268,7 @@ private:
                 c.gecikmeli = false;
                 sifre = demoSifre;
                 yedek4 = QStringLiteral("E");
-                pesin = 1;
+                pesin = QStringLiteral("E");
             } else if (c.kod == QLatin1String("120.01.003")) {
                 isim = QStringLiteral("ÇAĞLAR OTO SERVİS VE YEDEK PARÇA");
                 sifre = demoSifre;

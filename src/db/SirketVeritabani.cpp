@@ -104,15 +104,25 @@ struct TGorunumler
 {
     QStringList dosyalar; // in name order
     QHash<QString, QString> metinler;
-    QString ozet;         // of the texts and the schema version they were made for
+    QString ozet;         // of the texts and the schema scripts they were made for
 };
 
-TGorunumler gorunumleriOku(int surum)
+// The numbers of the scripts a file has had, "1,2,...". A script numbered below the highest
+// one (another feature's range) may change a table a view reads, so the views follow the
+// whole list, not only the highest number.
+QByteArray uygulananBetikler(sqlite3* h)
+{
+    if (!tabloVar(h, "kv_sema"))
+        return {};
+    return tekDeger(h, "select group_concat(surum, ',') from (select surum from kv_sema order by surum)").toLatin1();
+}
+
+TGorunumler gorunumleriOku(const QByteArray& betikler)
 {
     TGorunumler g;
     const QDir dir(TSirketVeritabani::gorunumKlasoru());
     QCryptographicHash ozet(QCryptographicHash::Sha1);
-    ozet.addData(QByteArray::number(surum));
+    ozet.addData(betikler);
     for (const QString& f : dir.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
         g.dosyalar << f;
         g.metinler.insert(f, dosyaOku(dir.filePath(f)));
@@ -249,7 +259,7 @@ void TSirketVeritabani::kur(sqlite3* h)
                 throw TVeritabaniHata(hamHata(h));
         });
     }
-    const TGorunumler g = gorunumleriOku(surum(h));
+    const TGorunumler g = gorunumleriOku(uygulananBetikler(h));
     if (kayitliGorunumOzeti(h) != g.ozet)
         islemde(h, [&] {
             if (kayitliGorunumOzeti(h) != g.ozet)

@@ -252,6 +252,39 @@ private slots:
         QVERIFY(!acildi);
     }
 
+    // The demo's switches are letters as on the server: its "E" in VADE_UYARI warns the late
+    // payer of the overdue debt when the program starts, its "E" in SANALPOS_ISACTIVE offers
+    // "Sanal Pos"; "H" turns both off.
+    void demoHarfAnahtarlari_data()
+    {
+        QTest::addColumn<QString>("harf"); // empty: as the demo has them
+        QTest::newRow("demo E") << QString();
+        QTest::newRow("H") << QStringLiteral("H");
+    }
+    void demoHarfAnahtarlari()
+    {
+        QFETCH(QString, harf);
+        test::TScriptedNotices notices;
+        test::TTestVeritabani t(300);
+        if (harf.isEmpty())
+            QCOMPARE(t.db().sorgu(QStringLiteral("select VADE_UYARI||SANALPOS_ISACTIVE as h from tb_ayarlar"))
+                         .text(QStringLiteral("h")),
+                     QStringLiteral("EE"));
+        else
+            t.db().calistir(QStringLiteral("update tb_ayarlar set VADE_UYARI = :h, SANALPOS_ISACTIVE = :h"),
+                            {{QStringLiteral("h"), harf}});
+        const bool acik = harf.isEmpty();
+        TTerminal bayi(t.dosya());
+        bayi.girisYap(kGecikmeli);
+        QCoreApplication::processEvents();
+        QStringList uyarilar;
+        for (const auto& n : std::as_const(notices.notices))
+            if (n.text.startsWith(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ")))
+                uyarilar << n.text;
+        QCOMPARE(uyarilar.size(), acik ? 1 : 0);
+        QCOMPARE(bul<QToolButton>(bayi.w.get(), "btnSanalPos")->isVisible(), acik);
+    }
+
     // "Sanal Pos" asks a dealer for the finance password like "Finans" does.
     void sanalPosFinansOnayiIster()
     {

@@ -287,6 +287,68 @@ private slots:
         QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
     }
 
+    // A one-letter column of the server scripts (char(1) with a letter default: the yes/no
+    // flags, the state letters) is a text column with the same default on the embedded engine,
+    // and the demo holds letters in it, never the numbers a flag used to be stored as.
+    void letterColumnsAgreeOnBothEngines()
+    {
+        QString betikler;
+        for (const QFileInfo& f : QDir(tsqlKlasoru() + QStringLiteral("/..")).entryInfoList({QStringLiteral("*.sql")}, QDir::Files))
+            betikler += oku(f.filePath());
+        // table -> column -> default letter
+        QMap<QString, QMap<QString, QString>> harfler;
+        const QRegularExpression tablo(QStringLiteral("CREATE TABLE dbo\\.(\\w+) \\((.*?)\\n\\);"),
+                                       QRegularExpression::DotMatchesEverythingOption);
+        const QRegularExpression kolon(QStringLiteral("^\\s*(\\w+)\\s+char\\(1\\)\\s+NOT NULL\\s+DEFAULT \\('(\\w)'\\)"),
+                                       QRegularExpression::MultilineOption);
+        for (auto t = tablo.globalMatch(betikler); t.hasNext();) {
+            const QRegularExpressionMatch tm = t.next();
+            for (auto k = kolon.globalMatch(tm.captured(2)); k.hasNext();) {
+                const QRegularExpressionMatch km = k.next();
+                harfler[tm.captured(1)][km.captured(1).toUpper()] = km.captured(2);
+            }
+        }
+        // A later script that turns a column into a letter gives it its default this way.
+        const QRegularExpression sonradan(QStringLiteral("ALTER TABLE dbo\\.(\\w+) ADD DEFAULT \\('(\\w)'\\) FOR (\\w+)"));
+        for (auto d = sonradan.globalMatch(betikler); d.hasNext();) {
+            const QRegularExpressionMatch dm = d.next();
+            harfler[dm.captured(1)][dm.captured(3).toUpper()] = dm.captured(2);
+        }
+        QVERIFY(harfler.value(QStringLiteral("tb_ayarlar")).contains(QStringLiteral("SANALPOS_ISACTIVE")));
+        QCOMPARE(harfler.value(QStringLiteral("tb_carisabit")).value(QStringLiteral("PESINCARI")), QStringLiteral("H"));
+
+        test::TTestVeritabani t(200);
+        QStringList hatalar;
+        int sayi = 0;
+        for (auto tb = harfler.cbegin(); tb != harfler.cend(); ++tb) {
+            const TSonuc kolonlar = t.db().sorgu(QStringLiteral("SELECT name, type, dflt_value FROM pragma_table_info(:t)"),
+                                                 {{QStringLiteral("t"), tb.key()}});
+            for (auto k = tb.value().cbegin(); k != tb.value().cend(); ++k) {
+                int satir = -1;
+                for (int i = 0; i < kolonlar.rowCount(); ++i)
+                    if (kolonlar.text(i, QStringLiteral("name")).compare(k.key(), Qt::CaseInsensitive) == 0)
+                        satir = i;
+                if (satir < 0)
+                    continue; // a server-only column; the column check above names missing ones
+                ++sayi;
+                const QString ad = tb.key() + QLatin1Char('.') + k.key();
+                const QString varsayilan = kolonlar.text(satir, QStringLiteral("dflt_value"));
+                if (kolonlar.text(satir, QStringLiteral("type")).compare(QLatin1String("TEXT"), Qt::CaseInsensitive) != 0 ||
+                    varsayilan != QLatin1Char('\'') + k.value() + QLatin1Char('\''))
+                    hatalar << QStringLiteral("%1: %2 DEFAULT %3 on the embedded engine, char(1) DEFAULT '%4' on the server")
+                                   .arg(ad, kolonlar.text(satir, QStringLiteral("type")), varsayilan, k.value());
+                const int sayisal = t.db()
+                                        .sorgu(QStringLiteral("SELECT count(*) AS n FROM %1 WHERE typeof(%2) NOT IN ('text', 'null')")
+                                                   .arg(tb.key(), k.key()))
+                                        .integer(QStringLiteral("n"));
+                if (sayisal > 0)
+                    hatalar << QStringLiteral("%1: %2 demo rows hold a number").arg(ad).arg(sayisal);
+            }
+        }
+        QVERIFY(sayi > 20);
+        QVERIFY2(hatalar.isEmpty(), qPrintable(hatalar.join(QLatin1Char('\n'))));
+    }
+
     // (c) Every procedure the terminal calls is declared, with every parameter it names.
     void terminalCallsOnlyDeclaredProceduresAndParameters()
     {

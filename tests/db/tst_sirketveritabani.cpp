@@ -160,6 +160,58 @@ private slots:
         QCOMPARE(db->sorgu(QStringLiteral("select count(*) as n from kv_sema")).integer(QStringLiteral("n")), 4);
     }
 
+    // A demo file from before the yes/no columns held letters: its 1/0 (and the other forms a
+    // flag was read from) become 'E'/'H' on the upgrade, new rows get 'H', and the customer view
+    // that reads the converted column is there again.
+    void oldNumericFlagsBecomeLetters()
+    {
+        QTemporaryDir dir;
+        const QString eskiSema = dir.filePath(QStringLiteral("schema"));
+        QDir().mkpath(eskiSema);
+        const QString sema = TSirketVeritabani::semaKlasoru();
+        const QString gorunum = TSirketVeritabani::gorunumKlasoru();
+        for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
+            if (f != QLatin1String("0006_bayraklar.sql"))
+                QVERIFY(QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f));
+        const QString dosya = dir.filePath(QStringLiteral("eski.db"));
+        {
+            TSirketVeritabani::setKlasorler(eskiSema, gorunum);
+            auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
+            TDemoVeri::hazirla(dosya, kucukAyar());
+        }
+        auto db = baglan(dosya);
+        QCOMPARE(db->sorgu(QStringLiteral("select type from pragma_table_info('tb_ayarlar') where name='VADE_UYARI'"))
+                     .text(QStringLiteral("type")),
+                 QStringLiteral("INTEGER"));
+        db->calistir(QStringLiteral("update tb_ayarlar set SANALPOS_ISACTIVE = 1, VADE_UYARI = 0, "
+                                    "SANALPOS_EXTERNAL = -1, SANALPOSYENI = 'True'"));
+        db->calistir(QStringLiteral("update tb_carisabit set PESINCARI = case cari_kod when '120.01.002' then 1 "
+                                    "when '120.01.003' then 'E' else 0 end"));
+
+        TSirketVeritabani::kur(*db);
+        QCOMPARE(TSirketVeritabani::surum(*db), TSirketVeritabani::sonSurum());
+        const TSonuc a = db->sorgu(QStringLiteral(
+            "select SANALPOS_ISACTIVE||VADE_UYARI||SANALPOS_EXTERNAL||SANALPOSYENI as h from tb_ayarlar"));
+        QCOMPARE(a.text(QStringLiteral("h")), QStringLiteral("EHEE"));
+        const TSonuc c = db->sorgu(QStringLiteral(
+            "select group_concat(cari_kod||'='||PESINCARI, ' ') as h from VW_CARI where PESINCARI <> 'H'"));
+        QCOMPARE(c.text(QStringLiteral("h")), QStringLiteral("120.01.002=E 120.01.003=E"));
+        QCOMPARE(db->sorgu(QStringLiteral("select count(*) as n from tb_carisabit where PESINCARI <> 'E' and "
+                                          "PESINCARI <> 'H'"))
+                     .integer(QStringLiteral("n")),
+                 0);
+
+        // Rows written without the columns take the server's default.
+        db->calistir(QStringLiteral("delete from tb_ayarlar"));
+        db->calistir(QStringLiteral("insert into tb_ayarlar (ID) values (1)"));
+        db->calistir(QStringLiteral("insert into tb_carisabit (cari_kod) values ('120.99.999')"));
+        QCOMPARE(db->sorgu(QStringLiteral("select SANALPOS_ISACTIVE||VADE_UYARI||SANALPOS_EXTERNAL||SANALPOSYENI||"
+                                          "(select PESINCARI from tb_carisabit where cari_kod='120.99.999') as h "
+                                          "from tb_ayarlar"))
+                     .text(QStringLiteral("h")),
+                 QStringLiteral("HHHHH"));
+    }
+
     void hazirlaBuildsOnlyMissingOrEmptyFiles()
     {
         QTemporaryDir dir;
@@ -232,6 +284,9 @@ private slots:
             << "select sifre||kullanici_tipi from tb_plasiyer where plasiyer_giris_kodu='DESTEK'" << md5_1234 + "2";
         QTest::newRow("switches") << "select MUSTERIISIM||FIYATSEKMESI||SIPARIS_UYARISI||VERSIYON from tb_ayarlar"
                                   << "EEE1.0.0.0";
+        QTest::newRow("pos and overdue switches")
+            << "select SANALPOS_ISACTIVE||VADE_UYARI||SANALPOS_EXTERNAL||SANALPOSYENI from tb_ayarlar" << "EEHE";
+        QTest::newRow("cash customer") << "select PESINCARI from VW_CARI where cari_kod='120.01.002'" << "E";
         QTest::newRow("part number") << "select stok_kodu from tb_stoksabit where uretici_kodu_ara='W753'" << "BRF.100001";
         QTest::newRow("folded name")
             << "select count(*) from tb_stoksabit where stok_kodu='BRF.100001' and stok_adi_ara='YAG FILTRESI FIAT DOBLO 1.3 MULTIJET'"

@@ -466,7 +466,7 @@ class TstMainWindow : public QObject
         test::TTestVeritabani t(200);
         t.db().calistir(
             QStringLiteral("update tb_ayarlar set ALTBANNER = 'E', BANNER_SURE = 5, MUSTERIISIM = 'E', "
-                           "USTBANNER = 'H', SANALPOS_ISACTIVE = 1, MESAJ_GOSSIK = 2"));
+                           "USTBANNER = 'H', SANALPOS_ISACTIVE = 'E', MESAJ_GOSSIK = 2"));
         TPencere p(TModuller::GirisHaric, t.dosya());
         p.oturum->ayar().Versiyon = QStringLiteral("boş kalmasın"); // filled from the table below
         p.w->FormShow();

@@ -102,14 +102,14 @@ class TstSettingsSunucu : public QObject
 
     void sanalPosAdresi_data()
     {
-        QTest::addColumn<int>("yeni");
+        QTest::addColumn<QString>("yeni");
         QTest::addColumn<QString>("adres");
-        QTest::newRow("old address") << 0 << "https://pos.ornek/eski";
-        QTest::newRow("new address") << 1 << "https://pos.ornek/yeni";
+        QTest::newRow("old address") << "H" << "https://pos.ornek/eski";
+        QTest::newRow("new address") << "E" << "https://pos.ornek/yeni";
     }
     void sanalPosAdresi()
     {
-        QFETCH(int, yeni);
+        QFETCH(QString, yeni);
         QFETCH(QString, adres);
         ayarla(QStringLiteral("SANALPOS_WEB_ADRES"), QStringLiteral("https://pos.ornek/eski"));
         ayarla(QStringLiteral("SANALPOS_WEB_ADRESYENI"), QStringLiteral("https://pos.ornek/yeni"));
@@ -117,7 +117,7 @@ class TstSettingsSunucu : public QObject
         TProperties p;
         TAyar a;
         oku(p, a);
-        QCOMPARE(p.SanalPosYeni, yeni == 1);
+        QCOMPARE(p.SanalPosYeni, yeni == QLatin1String("E"));
         QCOMPARE(p.SanalPosUrl, adres);
     }
 
@@ -134,16 +134,16 @@ class TstSettingsSunucu : public QObject
                                                               {"DEPO_KODU", 4},
                                                               {"ISK1NAME", "İsk 1"},
                                                               {"ISK6NAME", "Kampanya"},
-                                                              {"SANALPOS_ISACTIVE", 1},
+                                                              {"SANALPOS_ISACTIVE", "E"},
                                                               {"CEPISKNAME", "Cep"},
                                                               {"BANNER_SURE", 12},
                                                               {"BANNER_TEKRAR", 2},
-                                                              {"VADE_UYARI", 1},
+                                                              {"VADE_UYARI", "E"},
                                                               {"VADE_ALTLIMIT", 1500.75},
                                                               {"VADE_GECMISGUN", 30},
                                                               {"VADE_MESAJ", "Ödeme bekleniyor"},
                                                               {"POS_YONLENDIRME_MESAJ", "Ödeme sayfasına"},
-                                                              {"SANALPOS_EXTERNAL", 1}};
+                                                              {"SANALPOS_EXTERNAL", "E"}};
         for (const auto& d : degerler)
             ayarla(QLatin1String(d.first), d.second);
         TProperties p;

@@ -56,8 +56,8 @@ void kosulluCariler(TSirketBaglanti& db)
 {
     db.calistir(QStringLiteral("insert into tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu, S_YEDEK3, S_YEDEK4) "
                                "values ('K.001', 'KOŞULLU OTO', 'KTEST1', 'PLS01', '', 'e')"));
-    db.calistir(QStringLiteral("insert into tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu, S_YEDEK3, S_YEDEK4) "
-                               "values ('K.002', 'KOŞULSUZ OTO', 'KYOK', 'YOKPLS', 'H', 'E')"));
+    db.calistir(QStringLiteral("insert into tb_carisabit (cari_kod, cari_isim, kosul_kodu, plasiyer_kodu, S_YEDEK3, S_YEDEK4, "
+                               "PESINCARI) values ('K.002', 'KOŞULSUZ OTO', 'KYOK', 'YOKPLS', 'H', 'E', 'E')"));
     db.calistir(QStringLiteral("insert into tb_kosul (kosul_kodu, kosul_raporkodu) values ('KTEST1', 'RAPOR1')"));
     db.calistir(QStringLiteral("insert into tb_kosulgenel (kosul_kodu, genel1, genel2, genel3) values ('KTEST1', 10, 5, 2.5)"));
 }
@@ -80,6 +80,7 @@ private slots:
         QCOMPARE(u.Cariisim, QStringLiteral("KOŞULLU OTO"));
         QVERIFY(u.CariIsEkIskonto);    // S_YEDEK3 empty
         QVERIFY(!u.OdemeyeYonlendir);  // S_YEDEK4 "e" is not "E"
+        QVERIFY(!u.PesinCari);         // PESINCARI left to its default "H"
         QCOMPARE(u.Genel1, 10.0);
         QCOMPARE(u.Genel3, 2.5);
         QVERIFY(g.olaylar.contains(QStringLiteral("temsilci")));
@@ -88,6 +89,7 @@ private slots:
         m.MusteriYukle(QStringLiteral("K.002"));
         QVERIFY(!u.CariIsEkIskonto);
         QVERIFY(u.OdemeyeYonlendir);
+        QVERIFY(u.PesinCari);
     }
 
     void customerWithoutConditionRowKeepsThePreviousDiscounts()
