@@ -4,6 +4,7 @@
 #include "db/MesgulBekleme.h"
 #include "db/SorguAraclari.h"
 #include "db/VeritabaniMotoru.h"
+#include "db/sqlite/ProsedurMotoru.h"
 #include "db/sqlite/SqlTokenizer.h"
 
 #include <QSqlError>
@@ -150,7 +151,16 @@ void TSirketBaglanti::setAyar(const TBaglantiAyari& ayar)
     if (ayar.motor != m_ayar.motor)
         kapat();
     m_ayar = ayar;
-    m_motor = veritabaniMotoru(ayar.motor);
+    m_motor = m_uretici ? m_uretici(ayar.motor) : nullptr;
+    if (!m_motor)
+        m_motor = veritabaniMotoru(ayar.motor);
+}
+
+void TSirketBaglanti::setMotorUretici(TMotorUretici uretici)
+{
+    kapat();
+    m_uretici = std::move(uretici);
+    setAyar(m_ayar);
 }
 
 void TSirketBaglanti::ac()
@@ -168,6 +178,7 @@ void TSirketBaglanti::kapat()
     if (!QSqlDatabase::contains(m_name))
         return;
     QSqlDatabase db = QSqlDatabase::database(m_name, false);
+    TProsedurMotoru::birak(db);
     if (db.isOpen())
         db.close();
 }

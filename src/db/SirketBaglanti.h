@@ -129,6 +129,10 @@ public:
     TSirketBaglanti& operator=(const TSirketBaglanti&) = delete;
 
     void setAyar(const TBaglantiAyari& ayar);
+    // Makes the engine for the settings' kind; empty: the program's own engines. Tests give
+    // another (the server's connection code over another ODBC driver).
+    using TMotorUretici = std::function<std::unique_ptr<IVeritabaniMotoru>(TMotor)>;
+    void setMotorUretici(TMotorUretici uretici);
     const TBaglantiAyari& ayar() const { return m_ayar; }
     TMotor motor() const { return m_ayar.motor; }
 
@@ -184,6 +188,7 @@ private:
 
     QString m_name;
     TBaglantiAyari m_ayar;
+    TMotorUretici m_uretici;
     std::unique_ptr<IVeritabaniMotoru> m_motor; // made from m_ayar.motor
     int m_islemDerinligi = 0;
     int m_komutSuresi = 0; // 0: the setting's

@@ -87,7 +87,7 @@ TSqlServerCagrisi TSqlServerMotoru::cagri(const TExecCagrisi& c, const TParams* 
 QSqlDatabase TSqlServerMotoru::ac(const QString& baglantiAdi, const TBaglantiAyari& ayar) const
 {
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), baglantiAdi);
-    db.setDatabaseName(TOdbcBaglantiMetni::olustur(ayar));
+    db.setDatabaseName(baglantiMetni(ayar));
     // Without a login time-out a server that accepts the connection and never answers
     // would hold the open forever.
     db.setConnectOptions(QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1;SQL_ATTR_CONNECTION_TIMEOUT=%2")
@@ -97,6 +97,8 @@ QSqlDatabase TSqlServerMotoru::ac(const QString& baglantiAdi, const TBaglantiAya
         veritabaniHatasi(db, db.lastError());
     return db;
 }
+
+QString TSqlServerMotoru::baglantiMetni(const TBaglantiAyari& ayar) const { return TOdbcBaglantiMetni::olustur(ayar); }
 
 void TSqlServerMotoru::sureVer(QSqlQuery& q, int saniye) const
 {

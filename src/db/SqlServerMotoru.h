@@ -31,6 +31,10 @@ public:
     // Raises TVeritabaniHata for a missing value or an OUTPUT argument passed by position.
     // Without values (checking only) every argument is bound as NULL.
     static TSqlServerCagrisi cagri(const TExecCagrisi& c, const TParams* degerler, const QString& sql);
+
+protected:
+    // The driver's connection string for these settings.
+    virtual QString baglantiMetni(const TBaglantiAyari& ayar) const;
 };
 
 } // namespace kv

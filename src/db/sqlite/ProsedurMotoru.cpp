@@ -56,6 +56,13 @@ class TKomutOnbellegi : public QObject
 public:
     explicit TKomutOnbellegi(QObject* surucu) : QObject(surucu) { setObjectName(QStringLiteral("kv_komutlar")); }
 
+    static TKomutOnbellegi* varsa(const QSqlDatabase& db)
+    {
+        QSqlDriver* surucu = db.driver();
+        return surucu ? surucu->findChild<TKomutOnbellegi*>(QStringLiteral("kv_komutlar"), Qt::FindDirectChildrenOnly)
+                      : nullptr;
+    }
+
     static TKomutOnbellegi& baglantinin(const QSqlDatabase& db)
     {
         QSqlDriver* surucu = db.driver();
@@ -279,6 +286,8 @@ TProsedurBasligi TProsedurBasligi::oku(const QString& metin)
     }
     return b;
 }
+
+void TProsedurMotoru::birak(const QSqlDatabase& db) { delete TKomutOnbellegi::varsa(db); }
 
 bool TProsedurMotoru::varMi(const QString& ad) { return dosyalar().contains(ad.toUpper()); }
 

@@ -67,6 +67,10 @@ public:
     // body's CREATE and DROP statements run (so later statements see their objects) inside
     // a savepoint that is rolled back. Raises TVeritabaniHata naming the procedure.
     static void denetle(const QSqlDatabase& db, const TProsedurTanimi& tanim);
+
+    // Frees the statements kept on the connection; called before it closes (a driver may refuse
+    // to close a connection whose statements are still open).
+    static void birak(const QSqlDatabase& db);
 };
 
 // A value as the embedded engine stores it: dates become 'yyyy-MM-dd HH:mm:ss' texts
