@@ -19,6 +19,9 @@ bool odbcBaglantiKoptu(const QStringList& sqlDurumlari, const QString& metin);
 // Embedded engine: does an SQLite result code (primary or extended) mean the file has gone,
 // cannot be opened or is not a database?
 bool sqliteBaglantiKoptu(int sonucKodu);
+// The error of an embedded-engine call made without the driver (result code and its text),
+// raised as veritabaniHatasi raises the driver's.
+[[noreturn]] void sqliteHatasi(int sonucKodu, const QString& metin, const QString& sql);
 
 // Raise the error the database reported: TBaglantiKoptu for a broken link, TVeritabaniMesgul
 // when the lock wait ran out, else TVeritabaniHata, with the database client's own text.

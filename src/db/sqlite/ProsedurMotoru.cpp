@@ -12,8 +12,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlDriver>
-#include <QSqlRecord>
+#include <QSqlResult>
 #include <memory>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace kv {
@@ -51,6 +52,9 @@ QHash<QString, std::shared_ptr<const TProsedurTanimi>>& onbellek()
 // call: a search runs some twenty of them, and preparing them again cost more than some of
 // them take to run. The holder is a child of the connection's driver, so it goes with the
 // connection (a re-opened connection has a new driver and prepares afresh).
+// The driver prepares and owns each statement (it finalizes them when the connection
+// closes); the runner binds, steps and reads it through the engine's own calls, which saves
+// the driver's row cache and its value copies on results of hundreds of rows.
 class TKomutOnbellegi : public QObject
 {
 public:
@@ -64,19 +68,36 @@ public:
     }
 
     // The prepared statement of this text; a text that does not prepare is not kept.
-    QSqlQuery& hazir(const QSqlDatabase& db, const QString& komut)
+    sqlite3_stmt* hazir(const QSqlDatabase& db, const QString& komut)
     {
         auto it = m_komutlar.find(komut);
-        if (it != m_komutlar.end())
-            return *it->second;
-        auto q = std::make_unique<QSqlQuery>(db);
-        q->setForwardOnly(true);
-        if (!q->prepare(komut))
-            veritabaniHatasi(*q, komut);
-        return *m_komutlar.emplace(komut, std::move(q)).first->second;
+        if (it == m_komutlar.end()) {
+            auto q = std::make_unique<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            it = m_komutlar.emplace(komut, std::move(q)).first;
+        }
+        // A statement the driver finalized (its connection was closed and opened again) is
+        // prepared afresh.
+        sqlite3_stmt* st = tutamak(*it->second);
+        if (!st) {
+            if (!it->second->prepare(komut) || !(st = tutamak(*it->second))) {
+                const std::unique_ptr<QSqlQuery> hatali = std::move(it->second);
+                m_komutlar.erase(it);
+                veritabaniHatasi(*hatali, komut);
+            }
+        }
+        return st;
     }
 
 private:
+    static sqlite3_stmt* tutamak(const QSqlQuery& q)
+    {
+        const QVariant v = q.result() ? q.result()->handle() : QVariant();
+        if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0)
+            return nullptr;
+        return *static_cast<sqlite3_stmt* const*>(v.constData());
+    }
+
     std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_komutlar;
 };
 
@@ -84,16 +105,120 @@ private:
 // and the next call starts from a reset statement.
 struct TKomutBitir
 {
-    QSqlQuery& q;
-    ~TKomutBitir() { q.finish(); }
+    sqlite3_stmt* st;
+    ~TKomutBitir() { sqlite3_reset(st); }
 };
+
+// True for the values the driver binds as NULL (a null text among them).
+bool nullMu(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+// Binds a value as the driver binds it (v already in the engine's form, see sqliteDegeri).
+int bagla(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (nullMu(v))
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+[[noreturn]] void komutHatasi(sqlite3_stmt* st, int kod, const QString& komut)
+{
+    sqliteHatasi(kod, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st))), komut);
+}
+
+// Binds the call's values to the statement's :parameters (by upper-cased name; a missing one
+// is NULL) and runs it. True when it gives rows (a SELECT, also one that found none); then the
+// first row is current.
+bool baslat(sqlite3_stmt* st, const QHash<QString, QVariant>& degerler, const QString& komut, int& durum)
+{
+    sqlite3_reset(st);
+    const int n = sqlite3_bind_parameter_count(st);
+    for (int i = 1; i <= n; ++i) {
+        const char* ad = sqlite3_bind_parameter_name(st, i);
+        const QVariant v = ad ? sqliteDegeri(degerler.value(QString::fromUtf8(ad + 1).toUpper())) : QVariant();
+        if (const int kod = bagla(st, i, v); kod != SQLITE_OK)
+            komutHatasi(st, kod, komut);
+    }
+    durum = sqlite3_step(st);
+    if (durum != SQLITE_ROW && durum != SQLITE_DONE)
+        komutHatasi(st, durum, komut);
+    return sqlite3_column_count(st) > 0;
+}
+
+// The rows of a started statement, each value as the driver gives it: whole numbers as
+// 64-bit integers, reals as doubles, texts, blobs as bytes and NULL as a null text.
+TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
+{
+    const int n = sqlite3_column_count(st);
+    QStringList kolonlar;
+    kolonlar.reserve(n);
+    for (int i = 0; i < n; ++i)
+        kolonlar << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+    QVector<QVector<QVariant>> rows;
+    for (; durum == SQLITE_ROW; durum = sqlite3_step(st)) {
+        QVector<QVariant> r(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                r[i] = qint64(sqlite3_column_int64(st, i));
+                break;
+            case SQLITE_FLOAT:
+                r[i] = sqlite3_column_double(st, i);
+                break;
+            case SQLITE_NULL:
+                r[i] = QVariant(QMetaType::fromType<QString>());
+                break;
+            case SQLITE_BLOB:
+                r[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+                break;
+            default: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                r[i] = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
+                break;
+            }
+            }
+        }
+        rows.push_back(std::move(r));
+    }
+    if (durum != SQLITE_DONE)
+        komutHatasi(st, durum, komut);
+    return TSonuc(kolonlar, rows);
+}
 
 void calistirHazir(const QSqlDatabase& db, const QString& komut)
 {
-    QSqlQuery& q = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
-    TKomutBitir b{q};
-    if (!q.exec())
-        veritabaniHatasi(q, komut);
+    sqlite3_stmt* st = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
+    TKomutBitir b{st};
+    int durum = 0;
+    baslat(st, {}, komut, durum);
 }
 
 // A failing statement of a body: the procedure's name in front of the database's text.
@@ -380,18 +505,16 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
     kapsamda(db, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
-            QSqlQuery& q = komutlar.hazir(db, komut);
-            TKomutBitir bitir{q};
-            for (const QString& p : tanim.komutParametreleri.at(k))
-                q.bindValue(QLatin1Char(':') + p, sqliteDegeri(degerler.value(tanim.parametreler.at(tanim.sira(p)).toUpper())));
-            if (!q.exec())
-                veritabaniHatasi(q, komut);
-            if (q.record().isEmpty()) {
-                if (tanim.komutYazar.at(k) && q.numRowsAffected() > 0)
-                    sonuc.etkilenen += q.numRowsAffected();
+            sqlite3_stmt* st = komutlar.hazir(db, komut);
+            TKomutBitir bitir{st};
+            int durum = 0;
+            if (!baslat(st, degerler, komut, durum)) {
+                const int degisen = sqlite3_changes(sqlite3_db_handle(st));
+                if (tanim.komutYazar.at(k) && degisen > 0)
+                    sonuc.etkilenen += degisen;
                 continue;
             }
-            sonuc.rows = satirlariOku(q, komut);
+            sonuc.rows = satirlar(st, durum, komut);
         }
         if (ciktilar.isEmpty())
             return;
