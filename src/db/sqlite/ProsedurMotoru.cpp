@@ -243,8 +243,17 @@ bool anaYazarMi(const QString& komut)
         return i + 1 < t.size() && t.at(i).kelimeMi(QLatin1String("temp")) && t.at(i + 1).operatorMu(QLatin1String("."));
     };
     const TSqlToken& ilk = t.first();
-    if (ilk.kelimeMi(QLatin1String("CREATE")))
-        return !(t.size() > 1 && (t.at(1).kelimeMi(QLatin1String("TEMP")) || t.at(1).kelimeMi(QLatin1String("TEMPORARY"))));
+    if (ilk.kelimeMi(QLatin1String("CREATE"))) {
+        if (t.size() > 1 && (t.at(1).kelimeMi(QLatin1String("TEMP")) || t.at(1).kelimeMi(QLatin1String("TEMPORARY"))))
+            return false;
+        // An index of a temporary table names its schema: CREATE INDEX temp.ix ON t (...).
+        for (int i = 1; i < t.size() && t.at(i).tur == TSqlToken::Kelime && !t.at(i).kelimeMi(QLatin1String("ON")) &&
+                        !t.at(i).kelimeMi(QLatin1String("AS"));
+             ++i)
+            if (geciciHedef(i))
+                return false;
+        return true;
+    }
     if (ilk.kelimeMi(QLatin1String("DROP")) || ilk.kelimeMi(QLatin1String("ALTER"))) {
         for (int i = 1; i < t.size(); ++i)
             if (geciciHedef(i))
