@@ -246,8 +246,11 @@ private slots:
     void procedureRowsReadLikeAPlainQuery()
     {
         test::TTestVeritabani t;
-        const QString secim = QStringLiteral("SELECT 7 AS i, 2.5 AS r, 3.0 AS g, 'ağaç İı' AS m, '' AS b, NULL AS n, "
-                                             "x'00ff' AS x, :A AS a, :B AS bos, :C AS metin");
+        // Texts repeat down a column (the reader shares equal ones), some only nearly.
+        const QString secim = QStringLiteral(
+            "SELECT column1 AS d, column2 AS m, :A AS a, :B AS bos, :C AS metin FROM (VALUES "
+            "(7, 'ab'), (2.5, 'ab'), (3.0, ''), ('ağaç İı', ''), ('ağaç İı', 'aB'), (NULL, 'ab'), (x'00ff', NULL), "
+            "('', 'ab'), ('', 'ağ'), (-1, 'ağ'))");
         QSqlQuery q(t.db().database());
         QVERIFY(q.prepare(secim));
         q.bindValue(QStringLiteral(":A"), 5);
@@ -260,11 +263,14 @@ private slots:
                                                    {{QStringLiteral("A"), 5}, {QStringLiteral("C"), QString()}}, {}, false)
                              .rows;
         QCOMPARE(r.columns(), duz.columns());
-        QCOMPARE(r.rowCount(), 1);
-        for (int c = 0; c < r.columns().size(); ++c) {
-            const QVariant a = r.rowValues(0).at(c), b = duz.rowValues(0).at(c);
-            QVERIFY2(a.metaType() == b.metaType() && a.isNull() == b.isNull() && a == b, qPrintable(r.columns().at(c)));
-        }
+        QCOMPARE(r.rowCount(), 10);
+        QCOMPARE(r.rowCount(), duz.rowCount());
+        for (int s = 0; s < r.rowCount(); ++s)
+            for (int c = 0; c < r.columns().size(); ++c) {
+                const QVariant a = r.rowValues(s).at(c), b = duz.rowValues(s).at(c);
+                QVERIFY2(a.metaType() == b.metaType() && a.isNull() == b.isNull() && a == b,
+                         qPrintable(QStringLiteral("row %1, %2").arg(s).arg(r.columns().at(c))));
+            }
     }
 
     // A body that makes and fills only temporary objects takes no write lock; an index of a

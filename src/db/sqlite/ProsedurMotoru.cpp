@@ -173,8 +173,22 @@ bool baslat(sqlite3_stmt* st, const QHash<QString, QVariant>& degerler, const QS
     return sqlite3_column_count(st) > 0;
 }
 
+// True when the UTF-8 text t of n bytes is the (non-null) ASCII text s.
+bool ayniMetin(const QString& s, const char* t, int n)
+{
+    if (s.isNull() || s.size() != n)
+        return false;
+    const QChar* u = s.constData();
+    for (int i = 0; i < n; ++i)
+        if (uchar(t[i]) >= 0x80 || u[i].unicode() != uchar(t[i]))
+            return false;
+    return true;
+}
+
 // The rows of a started statement, each value as the driver gives it: whole numbers as
-// 64-bit integers, reals as doubles, texts, blobs as bytes and NULL as a null text.
+// 64-bit integers, reals as doubles, texts, blobs as bytes and NULL as a null text. A text
+// equal to the one above it in its column shares that copy: brands, units and states repeat
+// down a result, and a new copy of each costs an allocation.
 TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
 {
     const int n = sqlite3_column_count(st);
@@ -182,26 +196,31 @@ TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
     kolonlar.reserve(n);
     for (int i = 0; i < n; ++i)
         kolonlar << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+    QVector<QString> onceki(n);
     QVector<QVector<QVariant>> rows;
     for (; durum == SQLITE_ROW; durum = sqlite3_step(st)) {
-        QVector<QVariant> r(n);
+        QVector<QVariant> r;
+        r.reserve(n);
         for (int i = 0; i < n; ++i) {
             switch (sqlite3_column_type(st, i)) {
             case SQLITE_INTEGER:
-                r[i] = qint64(sqlite3_column_int64(st, i));
+                r.emplace_back(qint64(sqlite3_column_int64(st, i)));
                 break;
             case SQLITE_FLOAT:
-                r[i] = sqlite3_column_double(st, i);
+                r.emplace_back(sqlite3_column_double(st, i));
                 break;
             case SQLITE_NULL:
-                r[i] = QVariant(QMetaType::fromType<QString>());
+                r.emplace_back(QMetaType::fromType<QString>());
                 break;
             case SQLITE_BLOB:
-                r[i] = QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+                r.emplace_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
                 break;
             default: {
                 const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
-                r[i] = QString::fromUtf8(t, sqlite3_column_bytes(st, i));
+                const int boy = sqlite3_column_bytes(st, i);
+                if (!ayniMetin(onceki[i], t, boy))
+                    onceki[i] = QString::fromUtf8(t, boy);
+                r.emplace_back(onceki[i]);
                 break;
             }
             }
@@ -210,7 +229,7 @@ TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
     }
     if (durum != SQLITE_DONE)
         komutHatasi(st, durum, komut);
-    return TSonuc(kolonlar, rows);
+    return TSonuc(std::move(kolonlar), std::move(rows));
 }
 
 void calistirHazir(const QSqlDatabase& db, const QString& komut)
