@@ -122,17 +122,25 @@ void calistirBasit(const QSqlDatabase& db, const QString& sql)
 void kapsamda(const QSqlDatabase& db, const QString& ac, const QStringList& onayla, const QStringList& geriAl,
               const std::function<void()>& fn)
 {
+    kapsamda([&](const QString& sql) { calistirBasit(db, sql); }, ac, onayla, geriAl, fn);
+}
+
+void kapsamda(const std::function<void(const QString&)>& calistir, const QString& ac, const QStringList& onayla,
+              const QStringList& geriAl, const std::function<void()>& fn)
+{
     // Nothing has run when the start of a transaction finds the lock taken: safe to try again.
-    mesgulseTekrarla([&] { calistirBasit(db, ac); });
+    mesgulseTekrarla([&] { calistir(ac); });
     try {
         fn();
         for (const QString& s : onayla)
-            calistirBasit(db, s);
+            calistir(s);
     } catch (...) {
         // A failing undo (connection gone) must not hide the error that caused it.
         for (const QString& s : geriAl) {
-            QSqlQuery q(db);
-            q.exec(s);
+            try {
+                calistir(s);
+            } catch (const TKervanHata&) {
+            }
         }
         throw;
     }

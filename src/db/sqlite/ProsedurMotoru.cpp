@@ -55,6 +55,13 @@ QHash<QString, std::shared_ptr<const TProsedurTanimi>>& onbellek()
 // The driver prepares and owns each statement (it finalizes them when the connection
 // closes); the runner binds, steps and reads it through the engine's own calls, which saves
 // the driver's row cache and its value copies on results of hundreds of rows.
+// A kept statement and the upper-cased names of its parameters by position.
+struct THazirKomut
+{
+    sqlite3_stmt* st = nullptr;
+    QStringList parametreler;
+};
+
 class TKomutOnbellegi : public QObject
 {
 public:
@@ -68,25 +75,34 @@ public:
     }
 
     // The prepared statement of this text; a text that does not prepare is not kept.
-    sqlite3_stmt* hazir(const QSqlDatabase& db, const QString& komut)
+    const THazirKomut& hazir(const QSqlDatabase& db, const QString& komut)
     {
         auto it = m_komutlar.find(komut);
         if (it == m_komutlar.end()) {
             auto q = std::make_unique<QSqlQuery>(db);
             q->setForwardOnly(true);
-            it = m_komutlar.emplace(komut, std::move(q)).first;
+            it = m_komutlar.emplace(komut, TKayit{std::move(q), {}}).first;
         }
+        TKayit& k = it->second;
         // A statement the driver finalized (its connection was closed and opened again) is
         // prepared afresh.
-        sqlite3_stmt* st = tutamak(*it->second);
+        sqlite3_stmt* st = tutamak(*k.q);
         if (!st) {
-            if (!it->second->prepare(komut) || !(st = tutamak(*it->second))) {
-                const std::unique_ptr<QSqlQuery> hatali = std::move(it->second);
+            if (!k.q->prepare(komut) || !(st = tutamak(*k.q))) {
+                const std::unique_ptr<QSqlQuery> hatali = std::move(k.q);
                 m_komutlar.erase(it);
                 veritabaniHatasi(*hatali, komut);
             }
         }
-        return st;
+        if (st != k.komut.st) {
+            k.komut.st = st;
+            k.komut.parametreler.clear();
+            for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
+                const char* ad = sqlite3_bind_parameter_name(st, i);
+                k.komut.parametreler << (ad ? QString::fromUtf8(ad + 1).toUpper() : QString());
+            }
+        }
+        return k.komut;
     }
 
 private:
@@ -98,7 +114,12 @@ private:
         return *static_cast<sqlite3_stmt* const*>(v.constData());
     }
 
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_komutlar;
+    struct TKayit
+    {
+        std::unique_ptr<QSqlQuery> q; // owns the statement
+        THazirKomut komut;
+    };
+    std::unordered_map<QString, TKayit> m_komutlar;
 };
 
 // Ends a run of a kept statement, also on error: its read snapshot and locks are released
@@ -157,14 +178,14 @@ int bagla(sqlite3_stmt* st, int i, const QVariant& v)
 // Binds the call's values to the statement's :parameters (by upper-cased name; a missing one
 // is NULL) and runs it. True when it gives rows (a SELECT, also one that found none); then the
 // first row is current.
-bool baslat(sqlite3_stmt* st, const QHash<QString, QVariant>& degerler, const QString& komut, int& durum)
+bool baslat(const THazirKomut& k, const QHash<QString, QVariant>& degerler, const QString& komut, int& durum)
 {
+    sqlite3_stmt* st = k.st;
     sqlite3_reset(st);
-    const int n = sqlite3_bind_parameter_count(st);
-    for (int i = 1; i <= n; ++i) {
-        const char* ad = sqlite3_bind_parameter_name(st, i);
-        const QVariant v = ad ? sqliteDegeri(degerler.value(QString::fromUtf8(ad + 1).toUpper())) : QVariant();
-        if (const int kod = bagla(st, i, v); kod != SQLITE_OK)
+    for (int i = 0; i < k.parametreler.size(); ++i) {
+        const QString& ad = k.parametreler.at(i);
+        const QVariant v = ad.isEmpty() ? QVariant() : sqliteDegeri(degerler.value(ad));
+        if (const int kod = bagla(st, i + 1, v); kod != SQLITE_OK)
             komutHatasi(st, kod, komut);
     }
     durum = sqlite3_step(st);
@@ -234,10 +255,10 @@ TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
 
 void calistirHazir(const QSqlDatabase& db, const QString& komut)
 {
-    sqlite3_stmt* st = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
-    TKomutBitir b{st};
+    const THazirKomut& k = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
+    TKomutBitir b{k.st};
     int durum = 0;
-    baslat(st, {}, komut, durum);
+    baslat(k, {}, komut, durum);
 }
 
 // A failing statement of a body: the procedure's name in front of the database's text.
@@ -530,13 +551,16 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
     }
     TProsedurSonuc sonuc;
     TKomutOnbellegi& komutlar = TKomutOnbellegi::baglantinin(db);
-    kapsamda(db, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
+    // The transaction's own texts are the same on every call: kept prepared as well.
+    const auto hazirCalistir = [&](const QString& sql) { calistirHazir(db, sql); };
+    kapsamda(hazirCalistir, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
-            sqlite3_stmt* st = komutlar.hazir(db, komut);
+            const THazirKomut& hazir = komutlar.hazir(db, komut);
+            sqlite3_stmt* st = hazir.st;
             TKomutBitir bitir{st};
             int durum = 0;
-            if (!baslat(st, degerler, komut, durum)) {
+            if (!baslat(hazir, degerler, komut, durum)) {
                 const int degisen = sqlite3_changes(sqlite3_db_handle(st));
                 if (tanim.komutYazar.at(k) && degisen > 0)
                     sonuc.etkilenen += degisen;
