@@ -46,21 +46,14 @@ QStringList odbcDurumlari(const QVariant& tutamak, SQLSMALLINT tur)
 [[noreturn]] void at(const QSqlDriver* surucu, const QSqlResult* sonuc, const QSqlError& e, const QString& sql)
 {
     const QString metin = metinOf(e);
-    bool koptu = false;
-    if (surucu && surucu->dbmsType() == QSqlDriver::SQLite) {
-        const int kod = e.nativeErrorCode().toInt() & 0xff;
-        if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED)
-            throw TVeritabaniMesgul(metin, sql);
-        koptu = sqliteBaglantiKoptu(kod);
-    } else {
-        QStringList durumlar;
-        if (sonuc)
-            durumlar += odbcDurumlari(sonuc->handle(), SQL_HANDLE_STMT);
-        if (surucu)
-            durumlar += odbcDurumlari(surucu->handle(), SQL_HANDLE_DBC);
-        koptu = odbcBaglantiKoptu(durumlar, metin);
-    }
-    if (koptu)
+    if (surucu && surucu->dbmsType() == QSqlDriver::SQLite)
+        sqliteHatasi(e.nativeErrorCode().toInt(), metin, sql);
+    QStringList durumlar;
+    if (sonuc)
+        durumlar += odbcDurumlari(sonuc->handle(), SQL_HANDLE_STMT);
+    if (surucu)
+        durumlar += odbcDurumlari(surucu->handle(), SQL_HANDLE_DBC);
+    if (odbcBaglantiKoptu(durumlar, metin))
         throw TBaglantiKoptu(metin, sql);
     throw TVeritabaniHata(metin, sql);
 }
@@ -82,6 +75,16 @@ bool odbcBaglantiKoptu(const QStringList& sqlDurumlari, const QString& metin)
         if (metin.contains(QLatin1String(m), Qt::CaseInsensitive))
             return true;
     return false;
+}
+
+void sqliteHatasi(int sonucKodu, const QString& metin, const QString& sql)
+{
+    const int kod = sonucKodu & 0xff;
+    if (kod == SQLITE_BUSY || kod == SQLITE_LOCKED)
+        throw TVeritabaniMesgul(metin, sql);
+    if (sqliteBaglantiKoptu(kod))
+        throw TBaglantiKoptu(metin, sql);
+    throw TVeritabaniHata(metin, sql);
 }
 
 bool sqliteBaglantiKoptu(int sonucKodu)
@@ -119,17 +122,25 @@ void calistirBasit(const QSqlDatabase& db, const QString& sql)
 void kapsamda(const QSqlDatabase& db, const QString& ac, const QStringList& onayla, const QStringList& geriAl,
               const std::function<void()>& fn)
 {
+    kapsamda([&](const QString& sql) { calistirBasit(db, sql); }, ac, onayla, geriAl, fn);
+}
+
+void kapsamda(const std::function<void(const QString&)>& calistir, const QString& ac, const QStringList& onayla,
+              const QStringList& geriAl, const std::function<void()>& fn)
+{
     // Nothing has run when the start of a transaction finds the lock taken: safe to try again.
-    mesgulseTekrarla([&] { calistirBasit(db, ac); });
+    mesgulseTekrarla([&] { calistir(ac); });
     try {
         fn();
         for (const QString& s : onayla)
-            calistirBasit(db, s);
+            calistir(s);
     } catch (...) {
         // A failing undo (connection gone) must not hide the error that caused it.
         for (const QString& s : geriAl) {
-            QSqlQuery q(db);
-            q.exec(s);
+            try {
+                calistir(s);
+            } catch (const TKervanHata&) {
+            }
         }
         throw;
     }

@@ -1,8 +1,10 @@
 #include "TestSupport.h"
 #include "core/Bayrak.h"
 #include "db/SqlServerMotoru.h"
+#include "db/SorguAraclari.h"
 #include "db/sqlite/ProsedurMotoru.h"
 
+#include <QSqlQuery>
 #include <QtTest>
 #include <atomic>
 #include <thread>
@@ -236,6 +238,56 @@ private slots:
         QCOMPARE(yanki({{QStringLiteral("M"), QStringLiteral("d")}, {QStringLiteral("S"), 3}}), QStringLiteral("d/4"));
         QCOMPARE(t.db().sorgu(QStringLiteral("select group_concat(metin, ',') as m from kv_test_iz")).text(QStringLiteral("m")),
                  QStringLiteral("c,d"));
+    }
+
+    // Procedure statements are bound and read without the driver's row cache: each value must
+    // still go in and come back as the driver does it (type, NULL, a null text bound as NULL,
+    // an empty text that is not NULL, bytes, Turkish text).
+    void procedureRowsReadLikeAPlainQuery()
+    {
+        test::TTestVeritabani t;
+        // Texts repeat down a column (the reader shares equal ones), some only nearly.
+        const QString secim = QStringLiteral(
+            "SELECT column1 AS d, column2 AS m, :A AS a, :B AS bos, :C AS metin FROM (VALUES "
+            "(7, 'ab'), (2.5, 'ab'), (3.0, ''), ('ağaç İı', ''), ('ağaç İı', 'aB'), (NULL, 'ab'), (x'00ff', NULL), "
+            "('', 'ab'), ('', 'ağ'), (-1, 'ağ'))");
+        QSqlQuery q(t.db().database());
+        QVERIFY(q.prepare(secim));
+        q.bindValue(QStringLiteral(":A"), 5);
+        q.bindValue(QStringLiteral(":B"), QVariant());
+        q.bindValue(QStringLiteral(":C"), QString());
+        QVERIFY(q.exec());
+        const TSonuc duz = satirlariOku(q, secim);
+        const TProsedurTanimi tanim = TProsedurMotoru::coz(QStringLiteral("kv_x"), QStringLiteral("-- params: A, B, C\n") + secim);
+        const TSonuc r = TProsedurMotoru::calistir(t.db().database(), tanim,
+                                                   {{QStringLiteral("A"), 5}, {QStringLiteral("C"), QString()}}, {}, false)
+                             .rows;
+        QCOMPARE(r.columns(), duz.columns());
+        QCOMPARE(r.rowCount(), 10);
+        QCOMPARE(r.rowCount(), duz.rowCount());
+        for (int s = 0; s < r.rowCount(); ++s)
+            for (int c = 0; c < r.columns().size(); ++c) {
+                const QVariant a = r.rowValues(s).at(c), b = duz.rowValues(s).at(c);
+                QVERIFY2(a.metaType() == b.metaType() && a.isNull() == b.isNull() && a == b,
+                         qPrintable(QStringLiteral("row %1, %2").arg(s).arg(r.columns().at(c))));
+            }
+    }
+
+    // A body that makes and fills only temporary objects takes no write lock; an index of a
+    // temporary table names its schema.
+    void temporaryObjectsAreNotWrites()
+    {
+        const auto yazar = [](const char* govde) {
+            return TProsedurMotoru::coz(QStringLiteral("kv_x"), QStringLiteral("-- params: A\n") + QString::fromLatin1(govde))
+                .yazar;
+        };
+        QVERIFY(!yazar("CREATE TEMP TABLE IF NOT EXISTS kv_t (a);\n"
+                       "CREATE INDEX IF NOT EXISTS temp.kv_t_a ON kv_t (a);\n"
+                       "CREATE UNIQUE INDEX temp.kv_t_b ON kv_t (a);\n"
+                       "INSERT INTO temp.kv_t VALUES (:A);\n"
+                       "SELECT a FROM temp.kv_t"));
+        QVERIFY(yazar("CREATE INDEX IF NOT EXISTS kv_i ON kv_test_iz (metin)"));
+        QVERIFY(yazar("CREATE TABLE kv_t AS SELECT :A AS a"));
     }
 
     void preparingAProcedureCall_data()

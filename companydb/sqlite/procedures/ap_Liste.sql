@@ -12,13 +12,17 @@
 -- can show; a longer list only costs the user time.
 CREATE TEMP TABLE IF NOT EXISTS kv_arama_p (
     metin TEXT, parca TEXT, ifade TEXT, marka TEXT, aracmarka TEXT, aracmodel TEXT, muadil TEXT,
-    tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER, buyil TEXT, gecenyil TEXT);
+    tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER, buyil TEXT, gecenyil TEXT,
+    kosul TEXT, genel1, genel2, genel3);
 DELETE FROM temp.kv_arama_p;
--- kod: which search found the product (the first order key); sira: its code, the second.
+-- kod: which search found the product (the first order key); sira: its code, the second. The
+-- final SELECT walks the index in that order instead of sorting its wide rows.
 CREATE TEMP TABLE IF NOT EXISTS kv_arama_aday (id INTEGER PRIMARY KEY, kod INTEGER NOT NULL, sira TEXT NOT NULL);
+CREATE INDEX IF NOT EXISTS temp.kv_arama_aday_sira ON kv_arama_aday (kod, sira);
 DELETE FROM temp.kv_arama_aday;
--- Products that pass every filter except the quick text; the drivers below pick from it.
-CREATE TEMP VIEW IF NOT EXISTS kv_arama_uygun AS
+-- Products that pass every filter except the quick text and the vehicle; the vehicle driver
+-- picks from it (its own join is the vehicle filter).
+CREATE TEMP VIEW IF NOT EXISTS kv_arama_suzgec AS
 SELECT s.rowid AS id, s.stok_kodu, s.marka, s.arac_marka, s.muadil_grup, s.stok_durum, s.kampanya,
        s.yeni_urun, s.gunluk_kampanya, s.satis_bitir
 FROM tb_stoksabit s, temp.kv_arama_p p
@@ -27,12 +31,6 @@ WHERE (p.marka = '' OR s.marka = p.marka)
   AND (p.tamamlayici = ''
        OR (p.tamamlayici = 'E' AND s.satis_bitir = 'E')
        OR (p.tamamlayici <> 'E' AND KV_LISTEDE(p.tamamlayici, s.stok_kodu) = 1))
-  AND (p.aracmarka = '' AND p.aracmodel = ''
-       OR EXISTS (SELECT 1 FROM tb_stokarac sa JOIN TB_ARACLISTE a ON a.ID = sa.arac_id
-                  WHERE sa.stok_kodu = s.stok_kodu
-                    AND (p.aracmarka = '' OR a.MARKA = p.aracmarka)
-                    AND (p.aracmodel = '' OR a.MODEL = p.aracmodel))
-       OR (p.aracmodel = '' AND s.arac_marka = p.aracmarka))
   AND (p.durum IN ('', ' ')
        OR s.stok_durum = CASE p.durum WHEN 'S1' THEN '1VAR' WHEN 'S2' THEN '2KRT' WHEN 'S3' THEN '3YOL'
                                       WHEN 'S4' THEN '4SU' WHEN 'S5' THEN '5YOK' WHEN 'S7' THEN '3YOL' END
@@ -40,6 +38,15 @@ WHERE (p.marka = '' OR s.marka = p.marka)
   AND (p.kmp = 0 OR s.kampanya = 'E')
   AND (p.yeni = 0 OR s.yeni_urun = 'E')
   AND (p.ld = 0 OR s.gunluk_kampanya = 'E');
+-- Products that pass every filter except the quick text; the other drivers pick from it.
+CREATE TEMP VIEW IF NOT EXISTS kv_arama_uygun AS
+SELECT s.* FROM kv_arama_suzgec s, temp.kv_arama_p p
+WHERE (p.aracmarka = '' AND p.aracmodel = ''
+       OR EXISTS (SELECT 1 FROM tb_stokarac sa JOIN TB_ARACLISTE a ON a.ID = sa.arac_id
+                  WHERE sa.stok_kodu = s.stok_kodu
+                    AND (p.aracmarka = '' OR a.MARKA = p.aracmarka)
+                    AND (p.aracmodel = '' OR a.MODEL = p.aracmodel))
+       OR (p.aracmodel = '' AND s.arac_marka = p.aracmarka));
 -- The name search carries the vehicle brand in its index query: the brands column holds every
 -- brand a product fits, so the candidates are few and the view's exact check is cheap.
 INSERT INTO temp.kv_arama_p
@@ -64,7 +71,9 @@ SELECT ifnull(:METIN, ''), KV_PARCANO(ifnull(:METIN, '')),
        CASE WHEN :KMP IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
        CASE WHEN :YENI IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
        CASE WHEN :LD IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
-       strftime('%Y', 'now', 'localtime') || '-01-01', (strftime('%Y', 'now', 'localtime') - 1) || '-01-01';
+       strftime('%Y', 'now', 'localtime') || '-01-01', (strftime('%Y', 'now', 'localtime') - 1) || '-01-01',
+       c.kosul_kodu, ifnull(g.GENEL1, 0) * 1.0, ifnull(g.GENEL2, 0) * 1.0, ifnull(g.GENEL3, 0) * 1.0
+FROM (SELECT 1) LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu;
 -- Quick text, part number anywhere in the product's codes (three characters or more).
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
 SELECT u.id, 0, u.stok_kodu
@@ -100,7 +109,7 @@ WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYI
 LIMIT 500;
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
 SELECT u.id, 3, u.stok_kodu
-FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID JOIN kv_arama_uygun u ON u.stok_kodu = sa.stok_kodu
+FROM TB_ARACLISTE a JOIN tb_stokarac sa ON sa.arac_id = a.ID JOIN kv_arama_suzgec u ON u.stok_kodu = sa.stok_kodu
 WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYICI, '') IN ('', 'E')
   AND (ifnull(:ARACMARKA, '') <> '' OR ifnull(:ARACMODEL, '') <> '')
   AND (ifnull(:ARACMARKA, '') = '' OR a.MARKA = :ARACMARKA)
@@ -154,10 +163,8 @@ LIMIT 500;
 SELECT s.img AS IMG,
        s.stok_kodu, s.stok_adi, s.uretici_kodu, s.marka AS Marka, s.arac_marka,
        CASE WHEN s.muadil_grup IS NULL THEN 0
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid
-                         AND e.stok_bakiye > 0) THEN 1
-            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid) THEN 2
-            ELSE 0 END AS muadil,
+            ELSE (SELECT CASE WHEN max(e.stok_bakiye) > 0 THEN 1 WHEN count(*) > 0 THEN 2 ELSE 0 END
+                  FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid) END AS muadil,
        ifnull(s.muadil_grup, '') AS muadil_kod,
        CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END
            AS tamamlayici,
@@ -165,22 +172,21 @@ SELECT s.img AS IMG,
        s.olcu_br1, s.br1_payda, s.stok_durum, s.stok_bakiye,
        CASE WHEN :ISPLASIYER IN (1, '1', 'true', 'E') THEN s.alis_fiat1 ELSE 0 END AS MALIYET,
        s.liste_fiat, s.spot_fiat AS SPOT_FIAT,
-       ifnull(g.GENEL1, 0) * 1.0 AS oran1, ifnull(g.GENEL2, 0) * 1.0 AS oran2, ifnull(g.GENEL3, 0) * 1.0 AS oran3,
+       p.genel1 AS oran1, p.genel2 AS oran2, p.genel3 AS oran3,
        ifnull(d.ISK1, 0) * 1.0 AS oran4, ifnull(d.ISK2, 0) * 1.0 AS ORAN5, ifnull(d.ISK3, 0) * 1.0 AS oran6,
        s.kmp_orani * 1.0 AS KMP_ORANI, s.kdv_orani * 1.0 AS kdv_orani,
-       CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
-                         AND t.STHAR_TARIH >= p.buyil) THEN '1' ELSE '' END ||
-       CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
-                         AND t.STHAR_TARIH >= p.gecenyil AND t.STHAR_TARIH < p.buyil) THEN '2' ELSE '' END ||
+       (SELECT CASE WHEN max(t.STHAR_TARIH) >= p.buyil THEN '1' ELSE '' END ||
+               CASE WHEN min(t.STHAR_TARIH) < p.buyil THEN '2' ELSE '' END
+        FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
+                            AND t.STHAR_TARIH >= p.gecenyil) ||
        CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.stok_kodu)
             THEN '3' ELSE '' END AS raf_kodu,
        s.grup_kodu,
        CASE WHEN s.kampanya = 'E' THEN 3 ELSE 0 END AS KAMPANYA,
        0.0 AS toplam_iskonto, 0.0 AS netmaliyet, 0.0 AS kdvlinetmaliyet, 0.0 AS sizin_fiat
-FROM (SELECT id, kod, sira FROM temp.kv_arama_aday ORDER BY kod, sira LIMIT 500) x
+FROM temp.kv_arama_aday x
 CROSS JOIN temp.kv_arama_p p
 CROSS JOIN tb_stoksabit s ON s.rowid = x.id
-LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD
-LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu
-LEFT JOIN tb_kosuldetay d ON d.KOSUL_KODU = c.kosul_kodu AND d.MARKA = s.marka
+LEFT JOIN tb_kosuldetay d ON d.KOSUL_KODU = p.kosul AND d.MARKA = s.marka
 ORDER BY x.kod, x.sira
+LIMIT 500

@@ -12,8 +12,9 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlDriver>
-#include <QSqlRecord>
+#include <QSqlResult>
 #include <memory>
+#include <sqlite3.h>
 #include <unordered_map>
 
 namespace kv {
@@ -51,6 +52,16 @@ QHash<QString, std::shared_ptr<const TProsedurTanimi>>& onbellek()
 // call: a search runs some twenty of them, and preparing them again cost more than some of
 // them take to run. The holder is a child of the connection's driver, so it goes with the
 // connection (a re-opened connection has a new driver and prepares afresh).
+// The driver prepares and owns each statement (it finalizes them when the connection
+// closes); the runner binds, steps and reads it through the engine's own calls, which saves
+// the driver's row cache and its value copies on results of hundreds of rows.
+// A kept statement and the upper-cased names of its parameters by position.
+struct THazirKomut
+{
+    sqlite3_stmt* st = nullptr;
+    QStringList parametreler;
+};
+
 class TKomutOnbellegi : public QObject
 {
 public:
@@ -71,36 +82,190 @@ public:
     }
 
     // The prepared statement of this text; a text that does not prepare is not kept.
-    QSqlQuery& hazir(const QSqlDatabase& db, const QString& komut)
+    const THazirKomut& hazir(const QSqlDatabase& db, const QString& komut)
     {
         auto it = m_komutlar.find(komut);
-        if (it != m_komutlar.end())
-            return *it->second;
-        auto q = std::make_unique<QSqlQuery>(db);
-        q->setForwardOnly(true);
-        if (!q->prepare(komut))
-            veritabaniHatasi(*q, komut);
-        return *m_komutlar.emplace(komut, std::move(q)).first->second;
+        if (it == m_komutlar.end()) {
+            auto q = std::make_unique<QSqlQuery>(db);
+            q->setForwardOnly(true);
+            it = m_komutlar.emplace(komut, TKayit{std::move(q), {}}).first;
+        }
+        TKayit& k = it->second;
+        // A statement the driver finalized (its connection was closed and opened again) is
+        // prepared afresh.
+        sqlite3_stmt* st = tutamak(*k.q);
+        if (!st) {
+            if (!k.q->prepare(komut) || !(st = tutamak(*k.q))) {
+                const std::unique_ptr<QSqlQuery> hatali = std::move(k.q);
+                m_komutlar.erase(it);
+                veritabaniHatasi(*hatali, komut);
+            }
+        }
+        if (st != k.komut.st) {
+            k.komut.st = st;
+            k.komut.parametreler.clear();
+            for (int i = 1; i <= sqlite3_bind_parameter_count(st); ++i) {
+                const char* ad = sqlite3_bind_parameter_name(st, i);
+                k.komut.parametreler << (ad ? QString::fromUtf8(ad + 1).toUpper() : QString());
+            }
+        }
+        return k.komut;
     }
 
 private:
-    std::unordered_map<QString, std::unique_ptr<QSqlQuery>> m_komutlar;
+    static sqlite3_stmt* tutamak(const QSqlQuery& q)
+    {
+        const QVariant v = q.result() ? q.result()->handle() : QVariant();
+        if (!v.isValid() || qstrcmp(v.typeName(), "sqlite3_stmt*") != 0)
+            return nullptr;
+        return *static_cast<sqlite3_stmt* const*>(v.constData());
+    }
+
+    struct TKayit
+    {
+        std::unique_ptr<QSqlQuery> q; // owns the statement
+        THazirKomut komut;
+    };
+    std::unordered_map<QString, TKayit> m_komutlar;
 };
 
 // Ends a run of a kept statement, also on error: its read snapshot and locks are released
 // and the next call starts from a reset statement.
 struct TKomutBitir
 {
-    QSqlQuery& q;
-    ~TKomutBitir() { q.finish(); }
+    sqlite3_stmt* st;
+    ~TKomutBitir() { sqlite3_reset(st); }
 };
+
+// True for the values the driver binds as NULL (a null text among them).
+bool nullMu(const QVariant& v)
+{
+    if (v.isNull())
+        return true;
+    switch (v.typeId()) {
+    case QMetaType::QString:
+        return static_cast<const QString*>(v.constData())->isNull();
+    case QMetaType::QByteArray:
+        return static_cast<const QByteArray*>(v.constData())->isNull();
+    default:
+        return false;
+    }
+}
+
+// Binds a value as the driver binds it (v already in the engine's form, see sqliteDegeri).
+int bagla(sqlite3_stmt* st, int i, const QVariant& v)
+{
+    if (nullMu(v))
+        return sqlite3_bind_null(st, i);
+    switch (v.typeId()) {
+    case QMetaType::QByteArray: {
+        const QByteArray& b = *static_cast<const QByteArray*>(v.constData());
+        return sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+    }
+    case QMetaType::Int:
+    case QMetaType::Bool:
+        return sqlite3_bind_int(st, i, v.toInt());
+    case QMetaType::Double:
+        return sqlite3_bind_double(st, i, v.toDouble());
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+        return sqlite3_bind_int64(st, i, v.toLongLong());
+    default: {
+        const QString s = v.toString();
+        return sqlite3_bind_text16(st, i, s.utf16(), int(s.size() * sizeof(QChar)), SQLITE_TRANSIENT);
+    }
+    }
+}
+
+[[noreturn]] void komutHatasi(sqlite3_stmt* st, int kod, const QString& komut)
+{
+    sqliteHatasi(kod, QString::fromUtf8(sqlite3_errmsg(sqlite3_db_handle(st))), komut);
+}
+
+// Binds the call's values to the statement's :parameters (by upper-cased name; a missing one
+// is NULL) and runs it. True when it gives rows (a SELECT, also one that found none); then the
+// first row is current.
+bool baslat(const THazirKomut& k, const QHash<QString, QVariant>& degerler, const QString& komut, int& durum)
+{
+    sqlite3_stmt* st = k.st;
+    sqlite3_reset(st);
+    for (int i = 0; i < k.parametreler.size(); ++i) {
+        const QString& ad = k.parametreler.at(i);
+        const QVariant v = ad.isEmpty() ? QVariant() : sqliteDegeri(degerler.value(ad));
+        if (const int kod = bagla(st, i + 1, v); kod != SQLITE_OK)
+            komutHatasi(st, kod, komut);
+    }
+    durum = sqlite3_step(st);
+    if (durum != SQLITE_ROW && durum != SQLITE_DONE)
+        komutHatasi(st, durum, komut);
+    return sqlite3_column_count(st) > 0;
+}
+
+// True when the UTF-8 text t of n bytes is the (non-null) ASCII text s.
+bool ayniMetin(const QString& s, const char* t, int n)
+{
+    if (s.isNull() || s.size() != n)
+        return false;
+    const QChar* u = s.constData();
+    for (int i = 0; i < n; ++i)
+        if (uchar(t[i]) >= 0x80 || u[i].unicode() != uchar(t[i]))
+            return false;
+    return true;
+}
+
+// The rows of a started statement, each value as the driver gives it: whole numbers as
+// 64-bit integers, reals as doubles, texts, blobs as bytes and NULL as a null text. A text
+// equal to the one above it in its column shares that copy: brands, units and states repeat
+// down a result, and a new copy of each costs an allocation.
+TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
+{
+    const int n = sqlite3_column_count(st);
+    QStringList kolonlar;
+    kolonlar.reserve(n);
+    for (int i = 0; i < n; ++i)
+        kolonlar << QString::fromUtf8(sqlite3_column_name(st, i)).remove(QLatin1Char('"'));
+    QVector<QString> onceki(n);
+    QVector<QVector<QVariant>> rows;
+    for (; durum == SQLITE_ROW; durum = sqlite3_step(st)) {
+        QVector<QVariant> r;
+        r.reserve(n);
+        for (int i = 0; i < n; ++i) {
+            switch (sqlite3_column_type(st, i)) {
+            case SQLITE_INTEGER:
+                r.emplace_back(qint64(sqlite3_column_int64(st, i)));
+                break;
+            case SQLITE_FLOAT:
+                r.emplace_back(sqlite3_column_double(st, i));
+                break;
+            case SQLITE_NULL:
+                r.emplace_back(QMetaType::fromType<QString>());
+                break;
+            case SQLITE_BLOB:
+                r.emplace_back(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i)));
+                break;
+            default: {
+                const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, i));
+                const int boy = sqlite3_column_bytes(st, i);
+                if (!ayniMetin(onceki[i], t, boy))
+                    onceki[i] = QString::fromUtf8(t, boy);
+                r.emplace_back(onceki[i]);
+                break;
+            }
+            }
+        }
+        rows.push_back(std::move(r));
+    }
+    if (durum != SQLITE_DONE)
+        komutHatasi(st, durum, komut);
+    return TSonuc(std::move(kolonlar), std::move(rows));
+}
 
 void calistirHazir(const QSqlDatabase& db, const QString& komut)
 {
-    QSqlQuery& q = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
-    TKomutBitir b{q};
-    if (!q.exec())
-        veritabaniHatasi(q, komut);
+    const THazirKomut& k = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
+    TKomutBitir b{k.st};
+    int durum = 0;
+    baslat(k, {}, komut, durum);
 }
 
 // A failing statement of a body: the procedure's name in front of the database's text.
@@ -125,8 +290,17 @@ bool anaYazarMi(const QString& komut)
         return i + 1 < t.size() && t.at(i).kelimeMi(QLatin1String("temp")) && t.at(i + 1).operatorMu(QLatin1String("."));
     };
     const TSqlToken& ilk = t.first();
-    if (ilk.kelimeMi(QLatin1String("CREATE")))
-        return !(t.size() > 1 && (t.at(1).kelimeMi(QLatin1String("TEMP")) || t.at(1).kelimeMi(QLatin1String("TEMPORARY"))));
+    if (ilk.kelimeMi(QLatin1String("CREATE"))) {
+        if (t.size() > 1 && (t.at(1).kelimeMi(QLatin1String("TEMP")) || t.at(1).kelimeMi(QLatin1String("TEMPORARY"))))
+            return false;
+        // An index of a temporary table names its schema: CREATE INDEX temp.ix ON t (...).
+        for (int i = 1; i < t.size() && t.at(i).tur == TSqlToken::Kelime && !t.at(i).kelimeMi(QLatin1String("ON")) &&
+                        !t.at(i).kelimeMi(QLatin1String("AS"));
+             ++i)
+            if (geciciHedef(i))
+                return false;
+        return true;
+    }
     if (ilk.kelimeMi(QLatin1String("DROP")) || ilk.kelimeMi(QLatin1String("ALTER"))) {
         for (int i = 1; i < t.size(); ++i)
             if (geciciHedef(i))
@@ -386,21 +560,22 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
     }
     TProsedurSonuc sonuc;
     TKomutOnbellegi& komutlar = TKomutOnbellegi::baglantinin(db);
-    kapsamda(db, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
+    // The transaction's own texts are the same on every call: kept prepared as well.
+    const auto hazirCalistir = [&](const QString& sql) { calistirHazir(db, sql); };
+    kapsamda(hazirCalistir, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
-            QSqlQuery& q = komutlar.hazir(db, komut);
-            TKomutBitir bitir{q};
-            for (const QString& p : tanim.komutParametreleri.at(k))
-                q.bindValue(QLatin1Char(':') + p, sqliteDegeri(degerler.value(tanim.parametreler.at(tanim.sira(p)).toUpper())));
-            if (!q.exec())
-                veritabaniHatasi(q, komut);
-            if (q.record().isEmpty()) {
-                if (tanim.komutYazar.at(k) && q.numRowsAffected() > 0)
-                    sonuc.etkilenen += q.numRowsAffected();
+            const THazirKomut& hazir = komutlar.hazir(db, komut);
+            sqlite3_stmt* st = hazir.st;
+            TKomutBitir bitir{st};
+            int durum = 0;
+            if (!baslat(hazir, degerler, komut, durum)) {
+                const int degisen = sqlite3_changes(sqlite3_db_handle(st));
+                if (tanim.komutYazar.at(k) && degisen > 0)
+                    sonuc.etkilenen += degisen;
                 continue;
             }
-            sonuc.rows = satirlariOku(q, komut);
+            sonuc.rows = satirlar(st, durum, komut);
         }
         if (ciktilar.isEmpty())
             return;
