@@ -4,23 +4,20 @@
 // owes nothing; a customer switch leaves no figure behind.
 #include "PencereYardimi.h"
 #include "TestSupport.h"
+#include "TestTerminali.h"
 #include "account/HesapToplam.h"
 #include "account/ui/FinansSayfasi.h"
 #include "account/ui/frmRaporOnizleme.h"
-#include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/TurkceSayi.h"
 #include "db/DataListeModul.h"
-#include "shell/Guncelleme.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
@@ -28,7 +25,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -40,42 +36,15 @@ namespace {
 const QString kGecikmeli = QStringLiteral("120.01.006");
 const QString kAlacakli = QStringLiteral("120.01.005");
 
-struct TTerminal
+// A dealer's workstation. These dealers get no login announcement: the login answers the login
+// dialog and nothing else.
+struct TTerminal : TTestTerminali
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TOturum> oturum;
-    std::unique_ptr<TDataListeModul> veri;
-    std::unique_ptr<TfrmListeMain> w;
-
-    explicit TTerminal(const QString& dbDosyasi)
-    {
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            qFatal("ini");
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Bayi\r\n").arg(dbDosyasi).toUtf8());
-        ini.close();
-        oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
-        veri = std::make_unique<TDataListeModul>(QStringLiteral("dbSirket_finans"));
-        w = std::make_unique<TfrmListeMain>(*oturum, *veri);
-        w->setOtomatikAcilis(false);
-        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
-    }
-    ~TTerminal()
-    {
-        w->ProgramClose();
-        w.reset();
-    }
+    explicit TTerminal(const QString& dbDosyasi) : TTestTerminali(dbDosyasi, false, QStringLiteral("finans")) {}
 
     void girisYap(const QString& kod)
     {
-        modalda("TfrmGirisEkrani", [kod](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(kod);
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
+        girisEkraniniCevapla(kod);
         w->FormShow();
     }
     // "Finans" with the finance password.
@@ -86,10 +55,6 @@ struct TTerminal
             bul<QPushButton>(d, "btnTamam")->click();
         });
         bul<QToolButton>(w.get(), "btnFinans")->click();
-    }
-    TListeSayfasi* liste(const char* grid) const
-    {
-        return qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), grid)->parentWidget());
     }
     QString etiket(const char* ad) const { return bul<QLabel>(w.get(), ad)->text(); }
     void tikla(const char* ad) { bul<QPushButton>(w.get(), ad)->click(); }

@@ -3,31 +3,25 @@
 // (same rows, same order), the filter is NULL for an empty representative code.
 #include "PencereYardimi.h"
 #include "TestSupport.h"
+#include "TestTerminali.h"
 #include "account/PlasiyerAnaliz.h"
 #include "account/ui/GridGrafigi.h"
-#include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "db/DataListeModul.h"
-#include "shell/Guncelleme.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
-#include "widgets/frmRehber.h"
 
 #include <QApplication>
 #include <QAction>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QLabel>
-#include <QFile>
 #include <QImage>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -55,45 +49,19 @@ double toplam(const TSonuc& s, const char* alan)
     return t;
 }
 
-// The full main window after a real login of the given representative-type user.
-struct TAnaPencere
+// The embedded database comes first so it outlives the window over it.
+struct TVeritabani
 {
     test::TTestVeritabani t{300};
-    QTemporaryDir dir;
-    std::unique_ptr<TOturum> o;
-    TDataListeModul veri{QStringLiteral("dbSirket_pls")};
-    std::unique_ptr<TfrmListeMain> w;
+};
 
-    explicit TAnaPencere(const char* kullanici)
+// The full main window after a real login of the given representative-type user, serving the
+// late payer.
+struct TAnaPencere : TVeritabani, TTestTerminali
+{
+    explicit TAnaPencere(const char* kullanici) : TTestTerminali(t.dosya(), true, QStringLiteral("pls"))
     {
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            qFatal("no ini");
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Plasiyer\r\n").arg(t.dosya()).toUtf8());
-        ini.close();
-        o = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
-        w = std::make_unique<TfrmListeMain>(*o, veri);
-        w->setOtomatikAcilis(false);
-        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
-
-        modalda("TfrmGirisEkrani", [kullanici](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(QString::fromLatin1(kullanici));
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
-        TRehber::setAcilisKancasi([](TBaseRehberForm& f) {
-            QTimer::singleShot(0, &f, [&f] {
-                f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(QStringLiteral("120.01.006"));
-                f.Bul();
-                f.Sec();
-            });
-        });
-        const TDuyuruKapatici duyuru;
-        w->FormShow();
-        TRehber::setAcilisKancasi({});
+        girisYap(QString::fromLatin1(kullanici), QStringLiteral("120.01.006"));
     }
 };
 
@@ -218,7 +186,7 @@ private slots:
         TAnaPencere p("PLS01");
         test::TTestVeritabani& t = p.t;
         QTemporaryDir& dir = p.dir;
-        TOturum& o = *p.o;
+        TOturum& o = *p.oturum;
         auto& w = p.w;
         QVERIFY(o.user().plasiyerMi());
 
@@ -335,7 +303,7 @@ private slots:
     void destekMarkaAnalizi()
     {
         TAnaPencere p("DESTEK");
-        QCOMPARE(p.o->user().KullaniciTipi, 2);
+        QCOMPARE(p.oturum->user().KullaniciTipi, 2);
         TPlasiyerAnaliz analiz(p.t.db());
         const TSonuc kodlar = p.t.db().sorgu(QStringLiteral(
             "select distinct plasiyer_kodu k from tb_carisabit where ifnull(plasiyer_kodu,'')<>'' order by 1"));
@@ -383,7 +351,7 @@ private slots:
     void cariMarkaAnalizi()
     {
         TAnaPencere p("PLS01");
-        QCOMPARE(p.o->user().CariKodu, QStringLiteral("120.01.006"));
+        QCOMPARE(p.oturum->user().CariKodu, QStringLiteral("120.01.006"));
         bul<QToolButton>(p.w.get(), "btnKatalog")->click();
         auto* pc = bul<QTabWidget>(p.w.get(), "pcKatalog");
         auto* sayfa = bul(p.w.get(), "tsCariMarkaAnaliz");
@@ -416,7 +384,7 @@ private slots:
         QCOMPARE(analiz.cariMarka(QStringLiteral("YOK.KOD")).rowCount(), 0);
         QCOMPARE(TPlasiyerAnaliz::markaUrunleri(analiz.cariMarkaDetay(QStringLiteral("120.01.006")), QString()).rowCount(), 0);
 
-        emit p.o->musteriDegisti();
+        emit p.oturum->musteriDegisti();
         QCOMPARE(marka->model()->rowCount(), 0);
         QCOMPARE(urun->model()->rowCount(), 0);
         p.w->ProgramClose();

@@ -5,7 +5,7 @@
 // control sheet printed to PDF.
 #include "PencereYardimi.h"
 #include "TestSupport.h"
-#include "core/Kurulum.h"
+#include "TestTerminali.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -14,16 +14,12 @@
 #include "orders/SiparisDetay.h"
 #include "orders/ui/SiparisFisi.h"
 #include "orders/ui/SiparisOnaySayfasi.h"
-#include "shell/Guncelleme.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
-#include "widgets/frmRehber.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -72,64 +68,6 @@ struct TKayitliAktarim : IGridAktarimServisi
                 b << m.headerData(c, Qt::Horizontal).toString();
         basliklar << b;
         satirlar << m.rowCount();
-    }
-};
-
-// One workstation: its own program folder with the installation settings, its own connection.
-struct TTerminal
-{
-    QTemporaryDir dir;
-    std::unique_ptr<TOturum> oturum;
-    std::unique_ptr<TDataListeModul> veri;
-    std::unique_ptr<TfrmListeMain> w;
-
-    TTerminal(const QString& dbDosyasi, bool plasiyer, const QString& ad, const QString& ekAyar = {})
-    {
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            qFatal("ini");
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=%2\r\n%3\r\n")
-                      .arg(dbDosyasi, plasiyer ? QStringLiteral("Plasiyer") : QStringLiteral("Bayi"), ekAyar)
-                      .toUtf8());
-        ini.close();
-        oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
-        veri = std::make_unique<TDataListeModul>(QStringLiteral("dbSirket_") + ad);
-        w = std::make_unique<TfrmListeMain>(*oturum, *veri);
-        w->setOtomatikAcilis(false);
-        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
-    }
-    ~TTerminal()
-    {
-        w->ProgramClose();
-        w.reset();
-    }
-
-    void girisYap(const QString& kod, const QString& musteri = {})
-    {
-        modalda("TfrmGirisEkrani", [kod](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(kod);
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
-        if (!musteri.isEmpty())
-            TRehber::setAcilisKancasi([musteri](TBaseRehberForm& f) {
-                QTimer::singleShot(0, &f, [&f, musteri] {
-                    f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(musteri);
-                    f.Bul();
-                    f.Sec();
-                });
-            });
-        const TDuyuruKapatici duyuru;
-        w->FormShow();
-        TRehber::setAcilisKancasi({});
-    }
-    TListeSayfasi* liste(const char* grid) const
-    {
-        auto* g = bul<QTableView>(w.get(), grid);
-        return qobject_cast<TListeSayfasi*>(g->parentWidget());
     }
 };
 
@@ -182,7 +120,7 @@ private slots:
         test::TTestVeritabani t(300);
         const int no = kontrolSiparisi(t.db());
 
-        TTerminal destek(t.dosya(), true, QStringLiteral("destek"));
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek"));
         destek.girisYap(QStringLiteral("DESTEK"), kBayi);
         QVERIFY(destek.oturum->girisYapildi());
         QCOMPARE(destek.oturum->user().KullaniciTipi, 2);
@@ -258,7 +196,7 @@ private slots:
         QCOMPARE(kayit.text(QStringLiteral("aktaran")), QStringLiteral("DESTEK"));
 
         // The dealer finds it approved with the answer and orders it again.
-        TTerminal bayi(t.dosya(), false, QStringLiteral("bayi"));
+        TTestTerminali bayi(t.dosya(), false, QStringLiteral("bayi"));
         bayi.girisYap(kBayi);
         QVERIFY(bayi.oturum->girisYapildi());
         bayi.w->sayfaGoster(QStringLiteral("tabSiparis"));
@@ -292,7 +230,7 @@ private slots:
         n.defaultAnswer = true;
         test::TTestVeritabani t(300);
         const int no = kontrolSiparisi(t.db());
-        TTerminal destek(t.dosya(), true, QStringLiteral("destek2"));
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek2"));
         destek.girisYap(QStringLiteral("DESTEK"), kBayi);
         destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
         bul<QCheckBox>(destek.w.get(), "chkKilitliler")->setChecked(false);
@@ -369,7 +307,7 @@ private slots:
     {
         test::TScriptedNotices n;
         test::TTestVeritabani t(300);
-        TTerminal destek(t.dosya(), true, QStringLiteral("destek3"));
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek3"));
         destek.girisYap(QStringLiteral("DESTEK"), kBayi);
         TKayitliAktarim aktarim;
         destek.oturum->servisler().aktarim = &aktarim;
@@ -395,7 +333,7 @@ private slots:
         test::TScriptedNotices n;
         n.defaultAnswer = true;
         test::TTestVeritabani t(300);
-        TTerminal bayi(t.dosya(), false, QStringLiteral("bayi2"), QStringLiteral("SiparisIslemleri=True"));
+        TTestTerminali bayi(t.dosya(), false, QStringLiteral("bayi2"), QStringLiteral("SiparisIslemleri=True"));
         bayi.girisYap(kBayi);
         bayi.w->sayfaGoster(QStringLiteral("tabSiparis"));
         bul<QTabWidget>(bayi.w.get(), "pcSiparis")->setCurrentWidget(bul(bayi.w.get(), "tsSiparisBakiye"));

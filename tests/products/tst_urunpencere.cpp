@@ -5,22 +5,18 @@
 // search, and reads its watch-list overview and shipment lists.
 #include "PencereYardimi.h"
 #include "TestSupport.h"
+#include "TestTerminali.h"
 #include "widgets/SayiKutusu.h"
 #include "catalog/AramaModel.h"
-#include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "db/DataListeModul.h"
 #include "products/ui/KatalogSayfasi.h"
-#include "shell/Guncelleme.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
-#include "widgets/frmRehber.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QFile>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,7 +26,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -42,60 +37,11 @@ namespace {
 
 const QString kBayi = QStringLiteral("120.01.001");
 
-struct TTerminal
+// A workstation whose tests search from the quick-search box.
+struct TTerminal : TTestTerminali
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TOturum> oturum;
-    std::unique_ptr<TDataListeModul> veri;
-    std::unique_ptr<TfrmListeMain> w;
+    using TTestTerminali::TTestTerminali;
 
-    TTerminal(const QString& dbDosyasi, bool plasiyer, const QString& ad)
-    {
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            qFatal("ini");
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=%2\r\n")
-                      .arg(dbDosyasi, plasiyer ? QStringLiteral("Plasiyer") : QStringLiteral("Bayi"))
-                      .toUtf8());
-        ini.close();
-        oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
-        veri = std::make_unique<TDataListeModul>(QStringLiteral("dbSirket_") + ad);
-        w = std::make_unique<TfrmListeMain>(*oturum, *veri);
-        w->setOtomatikAcilis(false);
-        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
-    }
-    ~TTerminal()
-    {
-        w->ProgramClose();
-        w.reset();
-    }
-
-    void girisYap(const QString& kod, const QString& musteri = {})
-    {
-        modalda("TfrmGirisEkrani", [kod](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(kod);
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
-        if (!musteri.isEmpty())
-            TRehber::setAcilisKancasi([musteri](TBaseRehberForm& f) {
-                QTimer::singleShot(0, &f, [&f, musteri] {
-                    f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(musteri);
-                    f.Bul();
-                    f.Sec();
-                });
-            });
-        const TDuyuruKapatici duyuru;
-        w->FormShow();
-        TRehber::setAcilisKancasi({});
-    }
-    TListeSayfasi* liste(const char* grid) const
-    {
-        return qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), grid)->parentWidget());
-    }
     void ara(const QString& metin)
     {
         bul<QToolButton>(w.get(), "btnArama")->click();

@@ -2,18 +2,16 @@
 // window after a real login, as a dealer, a representative and the sales-support desk would.
 #include "PencereYardimi.h"
 #include "TestSupport.h"
+#include "TestTerminali.h"
 #include "catalog/AramaKolonlari.h"
 #include "catalog/AramaModel.h"
-#include "core/Kurulum.h"
 #include "core/Oturum.h"
 #include "db/DataListeModul.h"
 #include "products/ui/UrunIliskiServisi.h"
 #include "products/ui/frmGrupTanim.h"
 #include "products/ui/frmResim.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
-#include "widgets/frmRehber.h"
 
 #include <QAction>
 #include <QFile>
@@ -25,7 +23,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
-#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
@@ -34,56 +31,14 @@ using namespace kv::test;
 
 namespace {
 
-struct TTerminal
+// A workstation whose installation also names the message address; its tests work on the
+// search grid.
+struct TTerminal : TTestTerminali
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TOturum> oturum;
-    std::unique_ptr<TDataListeModul> veri;
-    std::unique_ptr<TfrmListeMain> w;
-
     TTerminal(const QString& dbDosyasi, bool plasiyer)
+        : TTestTerminali(dbDosyasi, plasiyer, QStringLiteral("urun"),
+                         QStringLiteral("MesajAdresi=https://mesaj.example/send?dil=tr"))
     {
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        if (!ini.open(QIODevice::WriteOnly))
-            qFatal("ini");
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=%2\r\n"
-                                 "MesajAdresi=https://mesaj.example/send?dil=tr\r\n")
-                      .arg(dbDosyasi, plasiyer ? QStringLiteral("Plasiyer") : QStringLiteral("Bayi"))
-                      .toUtf8());
-        ini.close();
-        oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
-        veri = std::make_unique<TDataListeModul>(QStringLiteral("dbSirket_urun"));
-        w = std::make_unique<TfrmListeMain>(*oturum, *veri);
-        w->setOtomatikAcilis(false);
-        w->setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
-    }
-    ~TTerminal()
-    {
-        w->ProgramClose();
-        w.reset();
-    }
-
-    void girisYap(const QString& kod, const QString& musteri = {})
-    {
-        modalda("TfrmGirisEkrani", [kod](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(kod);
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
-        if (!musteri.isEmpty())
-            TRehber::setAcilisKancasi([musteri](TBaseRehberForm& f) {
-                QTimer::singleShot(0, &f, [&f, musteri] {
-                    f.findChild<QLineEdit*>(QStringLiteral("cari_kod"))->setText(musteri);
-                    f.Bul();
-                    f.Sec();
-                });
-            });
-        const TDuyuruKapatici duyuru;
-        w->FormShow();
-        TRehber::setAcilisKancasi({});
     }
 
     QTableView* grid() const { return bul<QTableView>(w.get(), "grdArama"); }

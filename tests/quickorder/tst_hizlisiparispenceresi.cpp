@@ -3,24 +3,19 @@
 // lines the window points at fixed, everything added to the basket at once.
 #include "PencereYardimi.h"
 #include "TestSupport.h"
-#include "core/Kurulum.h"
+#include "TestTerminali.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
-#include "db/DataListeModul.h"
 #include "quickorder/ui/HizliSiparisModel.h"
 #include "quickorder/ui/frmHizliSiparis.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFile>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -69,28 +64,10 @@ private slots:
     void yapistirDuzeltSepeteEkle()
     {
         test::TTestVeritabani t(300);
-        QTemporaryDir dir;
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        QVERIFY(ini.open(QIODevice::WriteOnly));
-        ini.write(QStringLiteral("[Kurulum]\r\nVeritabaniDosyasi=%1\r\nGirisModu=Bayi\r\n").arg(t.dosya()).toUtf8());
-        ini.close();
-        TOturum oturum(std::make_unique<TKurulum>(dir.path()));
-        TDataListeModul veri(QStringLiteral("dbSirket_hizli"));
-        TfrmListeMain w(oturum, veri);
-        w.setOtomatikAcilis(false);
-        w.setGuncellemeMotoru(std::make_unique<TGuncellemeYok>());
-        for (auto& m : programModulleri())
-            w.modulEkle(std::move(m));
-        w.show();
-        modalda("TfrmGirisEkrani", [](QWidget* d) {
-            bul<QLineEdit>(d, "edtKullaniciKodu")->setText(kBayi);
-            bul<QLineEdit>(d, "edtKullaniciSifre")->setText(QStringLiteral("1234"));
-            bul<QPushButton>(d, "btnEvet")->click();
-        });
-        {
-            const TDuyuruKapatici duyuru;
-            w.FormShow();
-        }
+        TTestTerminali terminal(t.dosya(), false, QStringLiteral("hizli"));
+        TOturum& oturum = *terminal.oturum;
+        TfrmListeMain& w = *terminal.w;
+        terminal.girisYap(kBayi);
         QCOMPARE(oturum.user().CariKodu, kBayi);
 
         // Its own key, listed with the others, and a button on the search and basket pages.

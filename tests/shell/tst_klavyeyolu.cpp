@@ -2,22 +2,18 @@
 // choose the customer, search, add with a decimal pocket discount, reach the basket with
 // Ctrl+S, change the quantity, tick and send. Every step uses only keys.
 #include "TestSupport.h"
-#include "core/Kurulum.h"
+#include "TestTerminali.h"
 #include "core/MetinKodu.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
-#include "db/DataListeModul.h"
 #include "shell/Guncelleme.h"
-#include "shell/Moduller.h"
 #include "shell/frmListeMain.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
@@ -113,36 +109,21 @@ double deger(TSirketBaglanti& db, const QString& sql)
 
 } // namespace
 
-// The whole program over a fresh demo database: the installation settings point at the file.
-struct TProgram
+// The whole program over a fresh demo database: the installation settings point at the file and
+// carry the program key and terminal number. Its update engine can be told a newer version is out.
+struct TProgram : test::TTestTerminali
 {
-    QTemporaryDir dir;
-    std::unique_ptr<TOturum> oturum;
-    std::unique_ptr<TDataListeModul> veri;
-    std::unique_ptr<TfrmListeMain> w;
     TGuncellemeYok* guncelleme = nullptr;
 
-    TProgram(const QString& dbDosyasi, const QString& girisModu)
+    TProgram(const QString& dbDosyasi, bool plasiyer)
+        : TTestTerminali(dbDosyasi, plasiyer, QStringLiteral("klavye"),
+                         QStringLiteral("ProgramAnahtari=%1\r\nTerminalNo=1").arg(MetinKodla(QStringLiteral("test-anahtari-42"))))
     {
-        QFile ini(dir.filePath(QStringLiteral("Ayarlar.ini")));
-        ini.open(QIODevice::WriteOnly);
-        ini.write(QStringLiteral("[Kurulum]\r\nProgramAnahtari=%1\r\nTerminalNo=1\r\nGirisModu=%2\r\n"
-                                 "VeritabaniDosyasi=%3\r\n")
-                      .arg(MetinKodla(QStringLiteral("test-anahtari-42")), girisModu, dbDosyasi)
-                      .toUtf8());
-        ini.close();
-        oturum = std::make_unique<TOturum>(std::make_unique<TKurulum>(dir.path()));
-        veri = std::make_unique<TDataListeModul>(QStringLiteral("dbSirket_klavye"));
-        w = std::make_unique<TfrmListeMain>(*oturum, *veri);
-        w->setOtomatikAcilis(false);
+        // Nothing asks the engine before FormShow: replacing the one the terminal set is safe.
         auto g = std::make_unique<TGuncellemeYok>();
         guncelleme = g.get();
         w->setGuncellemeMotoru(std::move(g));
-        for (auto& m : programModulleri())
-            w->modulEkle(std::move(m));
-        w->show();
     }
-    ~TProgram() { w.reset(); }
 };
 
 class TstKlavyeYolu : public QObject
@@ -154,7 +135,7 @@ private slots:
     {
         test::TScriptedNotices n;
         test::TTestVeritabani t(200);
-        TProgram prg(t.dosya(), QStringLiteral("Bayi"));
+        TProgram prg(t.dosya(), false);
         prg.guncelleme->yeni = true;
         TModalSurucu s;
         s.ekle(QStringLiteral("TfrmGirisEkrani"), [](QWidget* d) {
@@ -173,7 +154,7 @@ private slots:
         test::TScriptedNotices n;
         test::TTestVeritabani t(300);
         TSirketBaglanti& db = t.db();
-        TProgram prg(t.dosya(), QStringLiteral("Plasiyer"));
+        TProgram prg(t.dosya(), true);
         TfrmListeMain& w = *prg.w;
         TOturum& oturum = *prg.oturum;
         QVERIFY(QTest::qWaitForWindowExposed(&w));
