@@ -12,6 +12,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlDriver>
+#include <QSqlRecord>
 #include <QSqlResult>
 #include <memory>
 #include <sqlite3.h>
@@ -65,7 +66,20 @@ struct THazirKomut
 class TKomutOnbellegi : public QObject
 {
 public:
-    explicit TKomutOnbellegi(QObject* surucu) : QObject(surucu) { setObjectName(QStringLiteral("kv_komutlar")); }
+    // On a connection of another driver (the server road's ODBC code under test) there is no
+    // engine statement to reach: the kept statement runs through Qt (komut.st stays null).
+    struct TKayit
+    {
+        std::unique_ptr<QSqlQuery> q; // owns the statement
+        THazirKomut komut;
+        bool hazirlandi = false;      // another driver: prepared through Qt
+    };
+
+    explicit TKomutOnbellegi(QSqlDriver* surucu)
+        : QObject(surucu), m_yerel(qstrcmp(surucu->handle().typeName(), "sqlite3*") == 0)
+    {
+        setObjectName(QStringLiteral("kv_komutlar"));
+    }
 
     static TKomutOnbellegi* varsa(const QSqlDatabase& db)
     {
@@ -82,15 +96,24 @@ public:
     }
 
     // The prepared statement of this text; a text that does not prepare is not kept.
-    const THazirKomut& hazir(const QSqlDatabase& db, const QString& komut)
+    TKayit& hazir(const QSqlDatabase& db, const QString& komut)
     {
         auto it = m_komutlar.find(komut);
         if (it == m_komutlar.end()) {
             auto q = std::make_unique<QSqlQuery>(db);
             q->setForwardOnly(true);
-            it = m_komutlar.emplace(komut, TKayit{std::move(q), {}}).first;
+            it = m_komutlar.emplace(komut, TKayit{std::move(q), {}, false}).first;
         }
         TKayit& k = it->second;
+        if (!m_yerel) {
+            if (!k.hazirlandi && !k.q->prepare(komut)) {
+                const std::unique_ptr<QSqlQuery> hatali = std::move(k.q);
+                m_komutlar.erase(it);
+                veritabaniHatasi(*hatali, komut);
+            }
+            k.hazirlandi = true;
+            return k;
+        }
         // A statement the driver finalized (its connection was closed and opened again) is
         // prepared afresh.
         sqlite3_stmt* st = tutamak(*k.q);
@@ -109,7 +132,7 @@ public:
                 k.komut.parametreler << (ad ? QString::fromUtf8(ad + 1).toUpper() : QString());
             }
         }
-        return k.komut;
+        return k;
     }
 
 private:
@@ -121,11 +144,7 @@ private:
         return *static_cast<sqlite3_stmt* const*>(v.constData());
     }
 
-    struct TKayit
-    {
-        std::unique_ptr<QSqlQuery> q; // owns the statement
-        THazirKomut komut;
-    };
+    bool m_yerel; // the embedded engine's own driver
     std::unordered_map<QString, TKayit> m_komutlar;
 };
 
@@ -260,12 +279,40 @@ TSonuc satirlar(sqlite3_stmt* st, int durum, const QString& komut)
     return TSonuc(std::move(kolonlar), std::move(rows));
 }
 
+// A kept statement on another driver's connection: values bound by name through Qt. True
+// when it gives rows (then in rows); else degisen holds the rows it changed.
+bool qtIleCalistir(QSqlQuery& q, const QHash<QString, QVariant>& degerler, const QString& komut, TSonuc& rows,
+                   int& degisen)
+{
+    struct TBitir
+    {
+        QSqlQuery& q;
+        ~TBitir() { q.finish(); }
+    } bitir{q};
+    for (const QString& ad : TSqlTokenizer::parametreler(komut))
+        q.bindValue(QLatin1Char(':') + ad, sqliteDegeri(degerler.value(ad.toUpper())));
+    if (!q.exec())
+        veritabaniHatasi(q, komut);
+    if (q.record().isEmpty()) {
+        degisen = q.numRowsAffected();
+        return false;
+    }
+    rows = satirlariOku(q, komut);
+    return true;
+}
+
 void calistirHazir(const QSqlDatabase& db, const QString& komut)
 {
-    const THazirKomut& k = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
-    TKomutBitir b{k.st};
+    TKomutOnbellegi::TKayit& k = TKomutOnbellegi::baglantinin(db).hazir(db, komut);
+    if (!k.komut.st) {
+        TSonuc bos;
+        int degisen = 0;
+        qtIleCalistir(*k.q, {}, komut, bos, degisen);
+        return;
+    }
+    TKomutBitir b{k.komut.st};
     int durum = 0;
-    baslat(k, {}, komut, durum);
+    baslat(k.komut, {}, komut, durum);
 }
 
 // A failing statement of a body: the procedure's name in front of the database's text.
@@ -565,7 +612,17 @@ TProsedurSonuc TProsedurMotoru::calistir(const QSqlDatabase& db, const TProsedur
     kapsamda(hazirCalistir, ayriIslem ? m.basla : m.kayit.arg(kayit), onay, geri, [&] {
         for (int k = 0; k < tanim.komutlar.size(); ++k) {
             const QString& komut = tanim.komutlar.at(k);
-            const THazirKomut& hazir = komutlar.hazir(db, komut);
+            TKomutOnbellegi::TKayit& kayit = komutlar.hazir(db, komut);
+            if (!kayit.komut.st) {
+                TSonuc r;
+                int degisen = 0;
+                if (qtIleCalistir(*kayit.q, degerler, komut, r, degisen))
+                    sonuc.rows = std::move(r);
+                else if (tanim.komutYazar.at(k) && degisen > 0)
+                    sonuc.etkilenen += degisen;
+                continue;
+            }
+            const THazirKomut& hazir = kayit.komut;
             sqlite3_stmt* st = hazir.st;
             TKomutBitir bitir{st};
             int durum = 0;
