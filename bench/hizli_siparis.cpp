@@ -3,6 +3,7 @@
 // the window does it, a chunk per procedure call, beside the bare per-line indexed look-up.
 // Usage: bench_hizli_siparis [database file] [product count]
 // The file is created with the demo data when missing (500 000 products by default).
+#include "BenchOrtak.h"
 #include "db/SirketBaglanti.h"
 #include "db/SirketVeritabani.h"
 #include "quickorder/HizliSiparis.h"
@@ -46,11 +47,7 @@ int main(int argc, char** argv)
     }
 
     TSirketBaglanti db(QStringLiteral("bench"));
-    TBaglantiAyari b;
-    b.motor = TMotor::Sqlite;
-    b.dosya = dosya;
-    db.setAyar(b);
-    db.ac();
+    benchAc(db, dosya);
     out << "products: " << db.sorgu(QStringLiteral("SELECT count(*) AS n FROM tb_stoksabit")).integer("n") << Qt::endl;
     const QString cari =
         db.sorgu(QStringLiteral("SELECT cari_kod FROM tb_carisabit ORDER BY cari_kod LIMIT 1")).text("cari_kod");

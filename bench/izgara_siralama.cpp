@@ -6,6 +6,7 @@
 // so that versions can be checked for the same result.
 // Usage: bench_izgara_siralama [database file] [rows] [runs]
 // Make the file once with bench_demo_olustur and keep it outside the source tree.
+#include "BenchOrtak.h"
 #include "catalog/AramaKolonlari.h"
 #include "catalog/AramaModel.h"
 #include "db/SirketBaglanti.h"
@@ -62,11 +63,7 @@ int main(int argc, char** argv)
         return 1;
     }
     TSirketBaglanti db(QStringLiteral("bench"));
-    TBaglantiAyari b;
-    b.motor = TMotor::Sqlite;
-    b.dosya = dosya;
-    db.setAyar(b);
-    db.ac();
+    benchAc(db, dosya);
     const TSonuc adlar = db.sorgu(QStringLiteral("SELECT stok_kodu, stok_adi, uretici_kodu FROM tb_stoksabit "
                                                  "ORDER BY rowid LIMIT %1")
                                       .arg(satir));

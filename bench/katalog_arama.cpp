@@ -6,6 +6,7 @@
 // Usage: bench_katalog_arama [database file] [product count] [page cache MB] [mmap MB]
 // The file is created with the demo data when missing (500 000 products by default); make it
 // once with bench_demo_olustur and keep it outside the source tree.
+#include "BenchOrtak.h"
 #include "core/ProgramUser.h"
 #include "catalog/AramaKolonlari.h"
 #include "catalog/AramaKriteri.h"
@@ -100,14 +101,11 @@ int main(int argc, char** argv)
 
     TSirketBaglanti db(QStringLiteral("bench"));
     TBaglantiAyari b;
-    b.motor = TMotor::Sqlite;
-    b.dosya = dosya;
     if (args.size() > 3)
         b.sayfaOnbellegiMb = args.at(3).toInt();
     if (args.size() > 4)
         b.bellekEslemeMb = args.at(4).toInt();
-    db.setAyar(b);
-    db.ac();
+    benchAc(db, dosya, b);
     out << "products: " << db.sorgu(QStringLiteral("SELECT count(*) AS n FROM tb_stoksabit")).integer("n")
         << ", page cache " << b.sayfaOnbellegiMb << " MB, mmap " << b.bellekEslemeMb << " MB" << Qt::endl;
 
