@@ -9,6 +9,7 @@
 #include "quickorder/HizliSiparis.h"
 #include "basket/TopluEkleme.h"
 #include "core/ProgramUser.h"
+#include "core/SiparisKurallari.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -135,7 +136,7 @@ int main(int argc, char** argv)
         void SepeteUrunEkle(const QString&, const QString&) override {}
         void sepetiYenile() override {}
         QString sepeteSatirEkle(const QString&, double) override { return {}; }
-        TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& s) override { return sepeteTopluEkle(db, u, s); }
+        TSepetTopluSonuc sepeteSatirlarEkle(const QList<TSepetTopluSatir>& s) override { return sepeteTopluEkle(db, u, s, SiparisKurallari::VarsayilanEnFazlaMiktar); }
     } servis(db, u);
     db.calistir(QStringLiteral("DELETE FROM tb_sepet WHERE cari_kodu = :c"), {{QStringLiteral("c"), cari}});
     QElapsedTimer t;
