@@ -24,9 +24,9 @@ void TSepet::yukle()
     const TSirketBaglanti::TKomutSuresi sure(m_db, 90);
     const TProsedurSonuc sonuc = m_db.prosedur(BasketSql::apSepet(),
                                                {
-                                                   {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
-                                                   {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
-                                                   {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
+                                                   {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
+                                                   {QStringLiteral("PLASIYERMI"), m_kullanici.Plasiyermi},
+                                                   {QStringLiteral("PLASIYERKODU"), m_kullanici.PlasiyerKodu},
                                                    {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
                                                    {QStringLiteral("TUMU"), tumu()},
                                                    {QStringLiteral("BRUTTUTAR"), 0.0, true},
@@ -63,10 +63,10 @@ void TSepet::onayYaz(qint64 inckeyno, bool onay)
 void TSepet::tumunuOnayla(bool onay)
 {
     const bool kullanici = !tumu();
-    TParams p{{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("cari_kodu"), metin(m_kullanici.CariKodu)}};
+    TParams p{{QStringLiteral("onay"), onay ? 1 : 0}, {QStringLiteral("cari_kodu"), m_kullanici.CariKodu}};
     if (kullanici) {
-        p.append({QStringLiteral("plasiyermi"), metin(m_kullanici.Plasiyermi)});
-        p.append({QStringLiteral("plasiyer_kodu"), metin(m_kullanici.PlasiyerKodu)});
+        p.append({QStringLiteral("plasiyermi"), m_kullanici.Plasiyermi});
+        p.append({QStringLiteral("plasiyer_kodu"), m_kullanici.PlasiyerKodu});
         p.append({QStringLiteral("terminal_no"), m_kullanici.TerninalNo});
     }
     m_db.calistir(BasketSql::sepetOnayTumu(kullanici), p);
@@ -78,10 +78,10 @@ void TSepet::satirSil(int row)
     const TParams log{
         {QStringLiteral("STOK_KODU"), s.text(row, QStringLiteral("stok_kodu"))},
         {QStringLiteral("MIKTAR"), s.real(row, QStringLiteral("miktar"))},
-        {QStringLiteral("SEPET_KULLID"), metin(m_kullanici.kaydeden())},
+        {QStringLiteral("SEPET_KULLID"), m_kullanici.kaydeden()},
         {QStringLiteral("NET_FIAT"), s.real(row, QStringLiteral("NETMALIYET"))},
         {QStringLiteral("BAKIYE"), s.real(row, QStringLiteral("stok_bakiye"))},
-        {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+        {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
         {QStringLiteral("TERMINAL_NO"), m_kullanici.TerninalNo},
     };
     const QVariant key = s.value(row, QStringLiteral("INCKEYNO"));
@@ -99,8 +99,8 @@ TSepet::TYazim TSepet::satirYaz(const TSepetSatiri& satir, qint64 kayitNumarasi)
 
 std::optional<TMevcutSatir> TSepet::mevcutSatir(TSirketBaglanti& db, const QString& cariKodu, const QString& stokKodu)
 {
-    const TSonuc r = db.sorgu(BasketSql::sepetKontrol(), {{QStringLiteral("stok_kodu"), metin(stokKodu)},
-                                                          {QStringLiteral("cari_kodu"), metin(cariKodu)}});
+    const TSonuc r = db.sorgu(BasketSql::sepetKontrol(), {{QStringLiteral("stok_kodu"), stokKodu},
+                                                          {QStringLiteral("cari_kodu"), cariKodu}});
     if (r.isEmpty())
         return std::nullopt;
     TMevcutSatir m;
@@ -117,18 +117,18 @@ TSepet::TYazim TSepet::satirYaz(TSirketBaglanti& db, const TSepetSatiri& satir, 
     const TParams degerler{
         {QStringLiteral("miktar"), satir.miktar},
         {QStringLiteral("cep_isk"), satir.cepIsk},
-        {QStringLiteral("plasiyermi"), metin(satir.plasiyermi)},
-        {QStringLiteral("plasiyer_kodu"), metin(satir.plasiyerKodu)},
+        {QStringLiteral("plasiyermi"), satir.plasiyermi},
+        {QStringLiteral("plasiyer_kodu"), satir.plasiyerKodu},
         {QStringLiteral("terminal_no"), satir.terminalNo},
-        {QStringLiteral("kayit_id"), metin(satir.kayitId)},
-        {QStringLiteral("sp_not"), metin(satir.spNot)},
+        {QStringLiteral("kayit_id"), satir.kayitId},
+        {QStringLiteral("sp_not"), satir.spNot},
     };
     if (kayitNumarasi > 0) {
         const TParams anahtarla = degerler + TParams{{QStringLiteral("inckeyno"), kayitNumarasi}};
         return db.calistir(BasketSql::sepetUpdate(), anahtarla) > 0 ? TYazim::Guncellendi : TYazim::Gitti;
     }
-    const TParams urunle = degerler + TParams{{QStringLiteral("cari_kodu"), metin(satir.cariKodu)},
-                                              {QStringLiteral("stok_kodu"), metin(satir.stokKodu)}};
+    const TParams urunle = degerler + TParams{{QStringLiteral("cari_kodu"), satir.cariKodu},
+                                              {QStringLiteral("stok_kodu"), satir.stokKodu}};
     return db.calistir(BasketSql::sepetInsertYoksa(), urunle) > 0 ? TYazim::Eklendi : TYazim::ArayaGirdi;
 }
 

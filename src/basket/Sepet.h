@@ -10,10 +10,6 @@ namespace kv {
 
 class TProgramUser;
 
-// Text bound to a statement: an unset text is the empty text, never NULL (the basket and
-// order columns are NOT NULL, and scope comparisons must match empty with empty).
-inline QString metin(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 // Which lines the basket page shows, sends and approves: the lines this user wrote on this
 // workstation, or every line of the customer.
 enum class TSepetKapsami { Kullanici = 0, Tumu = 1 };

@@ -35,7 +35,7 @@ TSiparisGonderici::TSiparisGonderici(TSirketBaglanti& db, const TProgramUser& ku
 
 bool TSiparisGonderici::vadeKontrolu(double* s1) const
 {
-    const TSonuc r = m_db.sorgu(BasketSql::vadeKontrol(), {{QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
+    const TSonuc r = m_db.sorgu(BasketSql::vadeKontrol(), {{QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
                                                             {QStringLiteral("VADE"), m_ayarlar.Vade_GecmisGun}});
     const double tutar = r.isEmpty() ? 0.0 : r.real(QStringLiteral("S1"));
     if (s1)
@@ -107,18 +107,18 @@ TSiparisGonderici::TGonderim TSiparisGonderici::gonder(const QString& siparisNot
     double tutar = 0;
     // The order and the payment request carry the same fields; the request adds its amount.
     const TParams p{
-        {QStringLiteral("CARIKOD"), metin(m_kullanici.CariKodu)},
-        {QStringLiteral("PLASIYERMI"), metin(m_kullanici.Plasiyermi)},
-        {QStringLiteral("PLASIYERKODU"), metin(m_kullanici.PlasiyerKodu)},
+        {QStringLiteral("CARIKOD"), m_kullanici.CariKodu},
+        {QStringLiteral("PLASIYERMI"), m_kullanici.Plasiyermi},
+        {QStringLiteral("PLASIYERKODU"), m_kullanici.PlasiyerKodu},
         {QStringLiteral("TERMINALNO"), m_kullanici.TerninalNo},
         {QStringLiteral("TUMU"), m_sepet.tumu()},
-        {QStringLiteral("SIPARISNOT"), metin(siparisNot)},
-        {QStringLiteral("SEVKTIPI"), metin(bilgi->sevkTipi)},
-        {QStringLiteral("SEVKFIRMA"), metin(bilgi->sevkFirma)},
-        {QStringLiteral("GONDERENID"), metin(gonderen)},
+        {QStringLiteral("SIPARISNOT"), siparisNot},
+        {QStringLiteral("SEVKTIPI"), bilgi->sevkTipi},
+        {QStringLiteral("SEVKFIRMA"), bilgi->sevkFirma},
+        {QStringLiteral("GONDERENID"), gonderen},
         {QStringLiteral("NAKLIYE"), 0.0},
-        {QStringLiteral("SUBEKODU"), metin(bilgi->bakiyeTakibi)},
-        {QStringLiteral("DEPOKODU"), metin(bilgi->alinanOdeme)},
+        {QStringLiteral("SUBEKODU"), bilgi->bakiyeTakibi},
+        {QStringLiteral("DEPOKODU"), bilgi->alinanOdeme},
     };
     if (OdeAlMi(m_kullanici.CariKodu, tutar)) {
         QList<TProsedurParam> istek;

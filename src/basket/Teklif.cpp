@@ -26,8 +26,8 @@ int teklifIskontosu(double netFiyat, double istenenFiyat)
 void teklifKaydet(TSirketBaglanti& db, const TTeklifIstegi& istek)
 {
     db.calistir(BasketSql::teklifInsert(), {
-                                               {QStringLiteral("cari_kodu"), metin(istek.cariKodu)},
-                                               {QStringLiteral("stok_kodu"), metin(istek.stokKodu)},
+                                               {QStringLiteral("cari_kodu"), istek.cariKodu},
+                                               {QStringLiteral("stok_kodu"), istek.stokKodu},
                                                {QStringLiteral("miktar"), istek.miktar},
                                                {QStringLiteral("fiyat"), istek.fiyat},
                                                {QStringLiteral("iskonto"), istek.iskonto},

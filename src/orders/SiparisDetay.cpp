@@ -125,11 +125,11 @@ bool TSiparisDetay::muhasebeOnay(const QString& kullanici)
 
 bool TSiparisDetay::kapat(const QString& yanit, const QString& kullanici)
 {
-    return m_db.calistir(SiparisSql::siparisKapat(), {{QStringLiteral("siparis_yanit"), SiparisSql::metin(yanit.left(280))},
+    return m_db.calistir(SiparisSql::siparisKapat(), {{QStringLiteral("siparis_yanit"), yanit.left(280)},
                                                      {QStringLiteral("onaylanmis"), QStringLiteral("E")},
                                                      {QStringLiteral("aktaran"), kullanici},
                                                      {QStringLiteral("entegre"), QStringLiteral("E")},
-                                                     {QStringLiteral("entegre_no"), SiparisSql::metin(QString())},
+                                                     {QStringLiteral("entegre_no"), QString()},
                                                      {QStringLiteral("siparis_no"), m_siparisNo}}) > 0;
 }
 

@@ -6,9 +6,6 @@
 
 namespace kv::SiparisSql {
 
-// Text bound as the empty text, never NULL.
-inline QString metin(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-
 // Order lists.
 QString siparisler();        // EXEC ap_Siparis
 QString siparisDetaylari();  // EXEC ap_SiparisDetay

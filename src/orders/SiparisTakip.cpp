@@ -47,7 +47,7 @@ TSiparisTakip::TKilitSonucu TSiparisTakip::kilitle(const QString& siparisNo, con
                                                     const QString& aciklama, const QString& kullanici)
 {
     const int n = m_db.calistir(SiparisSql::kilitle(), {{QStringLiteral("sifre"), SifreOzet(sifre)},
-                                                       {QStringLiteral("aciklama"), SiparisSql::metin(aciklama.left(150))},
+                                                       {QStringLiteral("aciklama"), aciklama.left(150)},
                                                        {QStringLiteral("kullanici"), kullanici},
                                                        {QStringLiteral("siparis_no"), siparisNo}});
     return n > 0 ? TKilitSonucu::Tamam : TKilitSonucu::DurumDegisti;

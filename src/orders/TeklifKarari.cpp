@@ -32,7 +32,7 @@ TTeklifKarari::TSonucu TTeklifKarari::kabul(const TTeklif& t, const QString& cev
     try {
         m_db.islem([&] {
             if (m_db.calistir(SiparisSql::teklifKarar(), {{QStringLiteral("durumu"), QStringLiteral("K")},
-                                                         {QStringLiteral("cevap"), SiparisSql::metin(cevap.left(280))},
+                                                         {QStringLiteral("cevap"), cevap.left(280)},
                                                          {QStringLiteral("key_no"), t.keyNo}}) != 1)
                 throw TKararVerilmis{};
             m_db.calistir(SiparisSql::sepetInsert(), {{QStringLiteral("cari_kodu"), t.cariKod},
@@ -43,7 +43,7 @@ TTeklifKarari::TSonucu TTeklifKarari::kabul(const TTeklif& t, const QString& cev
                                                      {QStringLiteral("terminal_no"), m_kullanici.TerninalNo},
                                                      {QStringLiteral("cep_isk"), t.iskonto},
                                                      {QStringLiteral("kayit_id"), m_kullanici.kaydeden()},
-                                                     {QStringLiteral("sp_not"), SiparisSql::metin(QString())}});
+                                                     {QStringLiteral("sp_not"), QString()}});
         });
     } catch (const TKararVerilmis&) {
         return TSonucu::KararVerilmis;
@@ -61,7 +61,7 @@ TTeklifKarari::TSonucu TTeklifKarari::kabul(const TTeklif& t, const QString& cev
 TTeklifKarari::TSonucu TTeklifKarari::reddet(const TTeklif& t, const QString& cevap)
 {
     const int n = m_db.calistir(SiparisSql::teklifKarar(), {{QStringLiteral("durumu"), QStringLiteral("R")},
-                                                           {QStringLiteral("cevap"), SiparisSql::metin(cevap.left(280))},
+                                                           {QStringLiteral("cevap"), cevap.left(280)},
                                                            {QStringLiteral("key_no"), t.keyNo}});
     return n == 1 ? TSonucu::Tamam : TSonucu::KararVerilmis;
 }

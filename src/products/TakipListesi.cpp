@@ -4,36 +4,32 @@
 
 namespace kv {
 
-namespace {
-QString metin(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-} // namespace
-
 bool TTakipListesi::ekle(const QString& cariKodu, const QString& stokKodu, double miktar)
 {
     if (!(miktar > 0))
         return false;
-    m_db.calistir(ListeSql::takipEkle(), {{QStringLiteral("CARI_KODU"), metin(cariKodu)},
-                                          {QStringLiteral("STOK_KODU"), metin(stokKodu)},
+    m_db.calistir(ListeSql::takipEkle(), {{QStringLiteral("CARI_KODU"), cariKodu},
+                                          {QStringLiteral("STOK_KODU"), stokKodu},
                                           {QStringLiteral("MIKTAR"), miktar}});
     return true;
 }
 
 TSonuc TTakipListesi::liste(const QString& cariKodu)
 {
-    return m_db.sorgu(ListeSql::takipListesi(), {{QStringLiteral("CARIKOD"), metin(cariKodu)}});
+    return m_db.sorgu(ListeSql::takipListesi(), {{QStringLiteral("CARIKOD"), cariKodu}});
 }
 
 TSonuc TTakipListesi::tumu(const QString& kosulKodu, const QString& kosulRaporKodu)
 {
-    return m_db.sorgu(ListeSql::takipListesiTum(), {{QStringLiteral("KOSULKODU"), metin(kosulKodu)},
-                                                    {QStringLiteral("KOSULRAPORKODU"), metin(kosulRaporKodu)}});
+    return m_db.sorgu(ListeSql::takipListesiTum(), {{QStringLiteral("KOSULKODU"), kosulKodu},
+                                                    {QStringLiteral("KOSULRAPORKODU"), kosulRaporKodu}});
 }
 
 void TTakipListesi::sil(int key) { m_db.calistir(ListeSql::takipSil(), {{QStringLiteral("KEY"), key}}); }
 
 QList<TTakipGelen> TTakipListesi::gelenler(const QString& cariKodu)
 {
-    const TSonuc s = m_db.sorgu(ListeSql::takipGelenler(), {{QStringLiteral("cari_kodu"), metin(cariKodu)}});
+    const TSonuc s = m_db.sorgu(ListeSql::takipGelenler(), {{QStringLiteral("cari_kodu"), cariKodu}});
     QList<TTakipGelen> out;
     for (int r = 0; r < s.rowCount(); ++r) {
         TTakipGelen g;

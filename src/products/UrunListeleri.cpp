@@ -7,14 +7,10 @@
 
 namespace kv {
 
-namespace {
-QString metin(const QString& s) { return s.isNull() ? QStringLiteral("") : s; }
-} // namespace
-
 TParams TUrunListeleri::kosullar() const
 {
-    return {{QStringLiteral("KOSULKODU"), metin(m_user.KosulKodu)},
-            {QStringLiteral("KOSULRAPORKODU"), metin(m_user.KosulRaporKodu)}};
+    return {{QStringLiteral("KOSULKODU"), m_user.KosulKodu},
+            {QStringLiteral("KOSULRAPORKODU"), m_user.KosulRaporKodu}};
 }
 
 QString TUrunListeleri::gunSiniriMesaji()
