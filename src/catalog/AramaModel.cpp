@@ -1,11 +1,11 @@
 #include "catalog/AramaModel.h"
 
+#include "catalog/StokIsaretleri.h"
 #include "core/TurkceSayi.h"
 #include "core/TurkceSiralama.h"
 
 #include <QFont>
 #include <QHash>
-#include <QPainter>
 #include <algorithm>
 
 namespace kv {
@@ -24,46 +24,9 @@ double sayi(const QVariant& v)
     return ok ? d : 0.0;
 }
 
-// Small round marks drawn once: stock states, picture present, flags.
-QImage isaret(const QColor& renk)
-{
-    QImage img(12, 12, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(renk.darker(140));
-    p.setBrush(renk);
-    p.drawEllipse(1, 1, 10, 10);
-    return img;
-}
-
-const QImage& stokDurumIsareti(const QString& kod)
-{
-    static const QImage var = isaret(QColor(0x2E, 0xA0, 0x43)), kritik = isaret(QColor(0xF0, 0xB4, 0x29)),
-                        yolda = isaret(QColor(0x2F, 0x80, 0xED)), siparis = isaret(QColor(0x9B, 0x59, 0xB6)),
-                        yok = isaret(QColor(0xD0, 0x3A, 0x30)), bos;
-    if (kod == QLatin1String("1VAR"))
-        return var;
-    if (kod == QLatin1String("2KRT"))
-        return kritik;
-    if (kod == QLatin1String("3YOL"))
-        return yolda;
-    if (kod == QLatin1String("4SU"))
-        return siparis;
-    if (kod == QLatin1String("5YOK"))
-        return yok;
-    return bos;
-}
-
-const QImage& varIsareti()
-{
-    static const QImage img = isaret(QColor(0x2F, 0x80, 0xED));
-    return img;
-}
-
 const QImage& ikinciIsaret()
 {
-    static const QImage img = isaret(QColor(0xB0, 0xB0, 0xB0));
+    static const QImage img = yuvarlakIsaret(QColor(0xB0, 0xB0, 0xB0));
     return img;
 }
 
@@ -271,7 +234,7 @@ QVariant TAramaModel::data(const QModelIndex& index, int role) const
         if (tur == TKolonTuru::Resim) {
             if (m_katalog)
                 return resim(m_sira.at(satir));
-            return sayi(hucreDegeri(satir, kolon)) > 0 ? QVariant(varIsareti()) : QVariant();
+            return sayi(hucreDegeri(satir, kolon)) > 0 ? QVariant(resimVarIsareti()) : QVariant();
         }
         if (tur == TKolonTuru::StokDurum) {
             const QImage& img = stokDurumIsareti(hucreDegeri(satir, kolon).toString());
@@ -280,7 +243,7 @@ QVariant TAramaModel::data(const QModelIndex& index, int role) const
         if (tur == TKolonTuru::Isaret) {
             const int v = int(sayi(hucreDegeri(satir, kolon)));
             if (v == 1)
-                return varIsareti();
+                return resimVarIsareti();
             if (v == 2)
                 return ikinciIsaret();
         }

@@ -6,7 +6,7 @@
 #include "core/Servisler.h"
 #include "widgets/ListeModel.h"
 #include "widgets/ListeSayfasi.h"
-#include "widgets/StokIsaretleri.h"
+#include "catalog/StokIsaretleri.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

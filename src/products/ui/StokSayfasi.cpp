@@ -6,7 +6,7 @@
 #include "widgets/ListeSayfasi.h"
 #include "widgets/OlayIzleyici.h"
 #include "widgets/SayiKutusu.h"
-#include "widgets/StokIsaretleri.h"
+#include "catalog/StokIsaretleri.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -14,7 +14,7 @@
 #include "products/ui/frmTakipListesiEkle.h"
 #include "widgets/ListeSayfasi.h"
 #include "widgets/OlayIzleyici.h"
-#include "widgets/StokIsaretleri.h"
+#include "catalog/StokIsaretleri.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "core/ProgramUser.h"
 #include "core/TurkceSayi.h"
 #include "products/MuadilSiparis.h"
-#include "widgets/StokIsaretleri.h"
+#include "catalog/StokIsaretleri.h"
 
 #include <QIcon>
 #include <QPixmap>

@@ -1,12 +1,11 @@
-#include "widgets/StokIsaretleri.h"
+#include "catalog/StokIsaretleri.h"
 
 #include <QColor>
 #include <QPainter>
 
 namespace kv {
 
-namespace {
-QImage isaret(const QColor& renk)
+QImage yuvarlakIsaret(const QColor& renk)
 {
     QImage img(12, 12, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
@@ -17,13 +16,14 @@ QImage isaret(const QColor& renk)
     p.drawEllipse(1, 1, 10, 10);
     return img;
 }
-} // namespace
 
 const QImage& stokDurumIsareti(const QString& kod)
 {
-    static const QImage var = isaret(QColor(0x2E, 0xA0, 0x43)), kritik = isaret(QColor(0xF0, 0xB4, 0x29)),
-                        yolda = isaret(QColor(0x2F, 0x80, 0xED)), siparis = isaret(QColor(0x9B, 0x59, 0xB6)),
-                        yok = isaret(QColor(0xD0, 0x3A, 0x30)), bos;
+    static const QImage var = yuvarlakIsaret(QColor(0x2E, 0xA0, 0x43)),
+                        kritik = yuvarlakIsaret(QColor(0xF0, 0xB4, 0x29)),
+                        yolda = yuvarlakIsaret(QColor(0x2F, 0x80, 0xED)),
+                        siparis = yuvarlakIsaret(QColor(0x9B, 0x59, 0xB6)),
+                        yok = yuvarlakIsaret(QColor(0xD0, 0x3A, 0x30)), bos;
     if (kod == QLatin1String("1VAR"))
         return var;
     if (kod == QLatin1String("2KRT"))
@@ -39,7 +39,7 @@ const QImage& stokDurumIsareti(const QString& kod)
 
 const QImage& resimVarIsareti()
 {
-    static const QImage img = isaret(QColor(0x2F, 0x80, 0xED));
+    static const QImage img = yuvarlakIsaret(QColor(0x2F, 0x80, 0xED));
     return img;
 }
 

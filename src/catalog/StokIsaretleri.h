@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QString>
 
@@ -10,5 +11,7 @@ namespace kv {
 // gives a null image.
 const QImage& stokDurumIsareti(const QString& kod);
 const QImage& resimVarIsareti();
+// A 12×12 round mark of the colour, drawn for the grids' other flags.
+QImage yuvarlakIsaret(const QColor& renk);
 
 } // namespace kv
