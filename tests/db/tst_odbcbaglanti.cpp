@@ -1,19 +1,17 @@
 // The SQL Server connection: its connection string, the application name, and that an
 // unreachable or silent server fails the open in time instead of hanging it.
+#include "KoparanSunucu.h"
 #include "TestSupport.h"
 #include "db/OdbcBaglantiMetni.h"
 #include "db/SqlServerMotoru.h"
 
 #include <QElapsedTimer>
-#include <QSemaphore>
-#include <QTcpServer>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <atomic>
-#include <thread>
 
 using namespace kv;
 
@@ -73,31 +71,7 @@ QMap<QString, QString> coz(const QString& s)
 class TSifresizSunucu
 {
 public:
-    TSifresizSunucu()
-    {
-        QSemaphore hazir;
-        m_is = std::thread([this, &hazir] {
-            QTcpServer sunucu;
-            sunucu.listen(QHostAddress::LocalHost);
-            m_port = sunucu.serverPort();
-            hazir.release();
-            while (!m_dur) {
-                if (!sunucu.waitForNewConnection(20))
-                    continue;
-                while (QTcpSocket* s = sunucu.nextPendingConnection()) {
-                    konus(*s);
-                    delete s;
-                }
-            }
-        });
-        hazir.acquire();
-    }
-    ~TSifresizSunucu()
-    {
-        m_dur = true;
-        m_is.join();
-    }
-    quint16 port() const { return m_port; }
+    quint16 port() const { return m_sunucu.port(); }
     bool onGirisGeldi() const { return m_onGiris; }
     bool girisGeldi() const { return m_giris; }
 
@@ -120,10 +94,10 @@ private:
         p += QByteArray::fromHex("00000100");
         return p + govde;
     }
-    void konus(QTcpSocket& s)
+    void konus(QTcpSocket& s, const std::atomic<bool>& dur)
     {
         QByteArray tampon;
-        while (!m_dur && s.state() == QAbstractSocket::ConnectedState) {
+        while (!dur && s.state() == QAbstractSocket::ConnectedState) {
             if (!s.waitForReadyRead(50))
                 continue;
             tampon += s.readAll();
@@ -145,11 +119,9 @@ private:
             }
         }
     }
-    std::thread m_is;
-    std::atomic<bool> m_dur{false};
     std::atomic<bool> m_onGiris{false};
     std::atomic<bool> m_giris{false};
-    quint16 m_port = 0;
+    test::TYerelSunucu m_sunucu{[this](QTcpSocket& s, const std::atomic<bool>& dur) { konus(s, dur); }};
 };
 
 } // namespace

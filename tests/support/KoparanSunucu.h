@@ -4,17 +4,19 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 namespace kv::test {
 
-// A loopback server that accepts every connection and drops it at once, as a server that
-// went away mid-conversation does. Runs on its own thread so that a blocking client call
-// in the test's thread meets it.
-class TKoparanSunucu
+// A loopback server on its own thread (so that a blocking client call in the test's thread
+// meets it), handing each connection to konus; konus sees dur turn true when the server ends.
+class TYerelSunucu
 {
 public:
-    TKoparanSunucu()
+    using TKonus = std::function<void(QTcpSocket&, const std::atomic<bool>& dur)>;
+
+    explicit TYerelSunucu(TKonus konus) : m_konus(std::move(konus))
     {
         QSemaphore hazir;
         m_is = std::thread([this, &hazir] {
@@ -26,30 +28,44 @@ public:
                 if (!sunucu.waitForNewConnection(20))
                     continue;
                 while (QTcpSocket* s = sunucu.nextPendingConnection()) {
-                    ++m_kabul;
-                    s->close();
+                    m_konus(*s, m_dur);
                     delete s;
                 }
             }
         });
         hazir.acquire();
     }
-    ~TKoparanSunucu()
+    ~TYerelSunucu()
     {
         m_dur = true;
         m_is.join();
     }
-    TKoparanSunucu(const TKoparanSunucu&) = delete;
-    TKoparanSunucu& operator=(const TKoparanSunucu&) = delete;
+    TYerelSunucu(const TYerelSunucu&) = delete;
+    TYerelSunucu& operator=(const TYerelSunucu&) = delete;
 
     quint16 port() const { return m_port; }
+
+private:
+    TKonus m_konus;
+    std::thread m_is;
+    std::atomic<bool> m_dur{false};
+    quint16 m_port = 0;
+};
+
+// Accepts every connection and drops it at once, as a server that went away
+// mid-conversation does.
+class TKoparanSunucu
+{
+public:
+    quint16 port() const { return m_sunucu.port(); }
     int kabulEdilen() const { return m_kabul; }
 
 private:
-    std::thread m_is;
-    std::atomic<bool> m_dur{false};
     std::atomic<int> m_kabul{0};
-    quint16 m_port = 0;
+    TYerelSunucu m_sunucu{[this](QTcpSocket& s, const std::atomic<bool>&) {
+        ++m_kabul;
+        s.close();
+    }};
 };
 
 } // namespace kv::test
