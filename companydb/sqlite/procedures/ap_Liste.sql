@@ -13,7 +13,7 @@
 CREATE TEMP TABLE IF NOT EXISTS kv_arama_p (
     metin TEXT, parca TEXT, ifade TEXT, marka TEXT, aracmarka TEXT, aracmodel TEXT, muadil TEXT,
     tamamlayici TEXT, durum TEXT, kmp INTEGER, yeni INTEGER, ld INTEGER, buyil TEXT, gecenyil TEXT,
-    kosul TEXT, genel1, genel2, genel3);
+    kosul TEXT, genel1, genel2, genel3, plasiyer INTEGER);
 DELETE FROM temp.kv_arama_p;
 -- kod: which search found the product (the first order key); sira: its code, the second. The
 -- final SELECT walks the index in that order instead of sorting its wide rows.
@@ -72,8 +72,16 @@ SELECT ifnull(:METIN, ''), KV_PARCANO(ifnull(:METIN, '')),
        CASE WHEN :YENI IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
        CASE WHEN :LD IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END,
        strftime('%Y', 'now', 'localtime') || '-01-01', (strftime('%Y', 'now', 'localtime') - 1) || '-01-01',
-       c.kosul_kodu, ifnull(g.GENEL1, 0) * 1.0, ifnull(g.GENEL2, 0) * 1.0, ifnull(g.GENEL3, 0) * 1.0
+       c.kosul_kodu, ifnull(g.GENEL1, 0) * 1.0, ifnull(g.GENEL2, 0) * 1.0, ifnull(g.GENEL3, 0) * 1.0,
+       CASE WHEN :ISPLASIYER IN (1, '1', 'true', 'E') THEN 1 ELSE 0 END
 FROM (SELECT 1) LEFT JOIN tb_carisabit c ON c.cari_kod = :CARIKOD LEFT JOIN tb_kosulgenel g ON g.KOSUL_KODU = c.kosul_kodu;
+-- The customer's condition rates by brand, read once: the final SELECT looks a brand up in a
+-- few rows instead of the whole condition table.
+CREATE TEMP TABLE IF NOT EXISTS kv_arama_kosul (marka TEXT PRIMARY KEY COLLATE NOCASE, isk1, isk2, isk3) WITHOUT ROWID;
+DELETE FROM temp.kv_arama_kosul;
+INSERT INTO temp.kv_arama_kosul
+SELECT d.MARKA, ifnull(d.ISK1, 0) * 1.0, ifnull(d.ISK2, 0) * 1.0, ifnull(d.ISK3, 0) * 1.0
+FROM temp.kv_arama_p p JOIN tb_kosuldetay d ON d.KOSUL_KODU = p.kosul;
 -- Quick text, part number anywhere in the product's codes (three characters or more).
 INSERT OR IGNORE INTO temp.kv_arama_aday (id, kod, sira)
 SELECT u.id, 0, u.stok_kodu
@@ -160,26 +168,33 @@ WHERE ifnull(:METIN, '') = '' AND ifnull(:MUADIL, '') = '' AND ifnull(:TAMAMLAYI
   AND ifnull(:STOKDURUM, '') NOT IN ('', ' ')
   AND stok_durum IN ('1VAR', '2KRT', '3YOL', '4SU', '5YOK')
 LIMIT 500;
+-- The per-row look-ups ask EXISTS first: most products have no equivalent in stock, no
+-- complement, no purchase by this customer and are not in the basket, and a miss costs one probe.
 SELECT s.img AS IMG,
        s.stok_kodu, s.stok_adi, s.uretici_kodu, s.marka AS Marka, s.arac_marka,
        CASE WHEN s.muadil_grup IS NULL THEN 0
-            ELSE (SELECT CASE WHEN max(e.stok_bakiye) > 0 THEN 1 WHEN count(*) > 0 THEN 2 ELSE 0 END
-                  FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid) END AS muadil,
+            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.stok_bakiye > 0
+                                                        AND e.rowid <> s.rowid) THEN 1
+            WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid) THEN 2
+            ELSE 0 END AS muadil,
        ifnull(s.muadil_grup, '') AS muadil_kod,
-       CASE WHEN EXISTS (SELECT 1 FROM tb_tamamlayici_urundetay t WHERE t.stok_kodu = s.stok_kodu) THEN 1 ELSE 0 END
+       CASE WHEN s.stok_kodu IN (SELECT t.stok_kodu FROM tb_tamamlayici_urundetay t) THEN 1 ELSE 0 END
            AS tamamlayici,
        CASE WHEN s.kmp_aciklama <> '' THEN 1 ELSE 0 END AS KMP_ACIKLAMA,
        s.olcu_br1, s.br1_payda, s.stok_durum, s.stok_bakiye,
-       CASE WHEN :ISPLASIYER IN (1, '1', 'true', 'E') THEN s.alis_fiat1 ELSE 0 END AS MALIYET,
+       CASE WHEN p.plasiyer = 1 THEN s.alis_fiat1 ELSE 0 END AS MALIYET,
        s.liste_fiat, s.spot_fiat AS SPOT_FIAT,
        p.genel1 AS oran1, p.genel2 AS oran2, p.genel3 AS oran3,
-       ifnull(d.ISK1, 0) * 1.0 AS oran4, ifnull(d.ISK2, 0) * 1.0 AS ORAN5, ifnull(d.ISK3, 0) * 1.0 AS oran6,
+       ifnull(d.isk1, 0.0) AS oran4, ifnull(d.isk2, 0.0) AS ORAN5, ifnull(d.isk3, 0.0) AS oran6,
        s.kmp_orani * 1.0 AS KMP_ORANI, s.kdv_orani * 1.0 AS kdv_orani,
-       (SELECT CASE WHEN max(t.STHAR_TARIH) >= p.buyil THEN '1' ELSE '' END ||
-               CASE WHEN min(t.STHAR_TARIH) < p.buyil THEN '2' ELSE '' END
-        FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
-                            AND t.STHAR_TARIH >= p.gecenyil) ||
-       CASE WHEN EXISTS (SELECT 1 FROM tb_sepet b WHERE b.cari_kodu = :CARIKOD AND b.stok_kodu = s.stok_kodu)
+       CASE WHEN EXISTS (SELECT 1 FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
+                                                      AND t.STHAR_TARIH >= p.gecenyil)
+            THEN (SELECT CASE WHEN max(t.STHAR_TARIH) >= p.buyil THEN '1' ELSE '' END ||
+                         CASE WHEN min(t.STHAR_TARIH) < p.buyil THEN '2' ELSE '' END
+                  FROM TBLSIPATRA t WHERE t.STHAR_CARIKOD = :CARIKOD AND t.STOK_KODU = s.stok_kodu
+                                      AND t.STHAR_TARIH >= p.gecenyil)
+            ELSE '' END ||
+       CASE WHEN s.stok_kodu IN (SELECT b.stok_kodu FROM tb_sepet b WHERE b.cari_kodu = :CARIKOD)
             THEN '3' ELSE '' END AS raf_kodu,
        s.grup_kodu,
        CASE WHEN s.kampanya = 'E' THEN 3 ELSE 0 END AS KAMPANYA,
@@ -187,6 +202,6 @@ SELECT s.img AS IMG,
 FROM temp.kv_arama_aday x
 CROSS JOIN temp.kv_arama_p p
 CROSS JOIN tb_stoksabit s ON s.rowid = x.id
-LEFT JOIN tb_kosuldetay d ON d.KOSUL_KODU = p.kosul AND d.MARKA = s.marka
+LEFT JOIN temp.kv_arama_kosul d ON d.marka = s.marka
 ORDER BY x.kod, x.sira
 LIMIT 500
