@@ -6,6 +6,8 @@
 // Usage: bench_katalog_arama [database file] [product count] [page cache MB] [mmap MB]
 // The file is created with the demo data when missing (500 000 products by default); make it
 // once with bench_demo_olustur and keep it outside the source tree.
+// To look at one case under a profiler: BENCH_DURUM="vehicle brand + model" runs only that case
+// and skips the grid sort; BENCH_TUR=2 runs two rounds instead of six (the first is not counted).
 #include "BenchOrtak.h"
 #include "core/ProgramUser.h"
 #include "catalog/AramaKolonlari.h"
@@ -148,8 +150,13 @@ int main(int argc, char** argv)
     QMap<QString, TOlcum> tabanOlcum, prosedurOlcum, gridOlcum;
     QMap<QString, QVector<int>> satirlar;
     const QString exec = katalogsql::aramaExec(QStringLiteral("ap_Liste"));
-    for (int tur = 0; tur < 6; ++tur) { // the first round warms the page cache and is not counted
+    const QString yalniz = qEnvironmentVariable("BENCH_DURUM");
+    bool turOk = false;
+    const int turlar = qMax(2, qEnvironmentVariableIntValue("BENCH_TUR", &turOk));
+    for (int tur = 0; tur < (turOk ? turlar : 6); ++tur) { // the first round warms the page cache and is not counted
         for (const auto& [ad, k] : durumlar) {
+            if (!yalniz.isEmpty() && ad != yalniz)
+                continue;
             const TParams p = k.parametreler(user);
             const double t0 = sure([&] { tabanSorgu(db, k); });
             TSonuc r;
@@ -189,6 +196,9 @@ int main(int argc, char** argv)
                                  it->yuzdelik(95), prosedurOlcum[ad].yuzdelik(95) / taban95, it->yuzdelik(95) / taban95)
             << Qt::endl;
     }
+
+    if (!yalniz.isEmpty())
+        return 0;
 
     // Sorting the grid by a text column: 100 000 rows of real names and codes, each sort the
     // first after a new result (the model keeps a column's ranks until the result changes).
