@@ -304,6 +304,48 @@ private slots:
         // The index answers for exactly what it was given: no damaged entry after all that.
         m_db->calistir(QStringLiteral("INSERT INTO kv_stokad (kv_stokad) VALUES ('integrity-check')"));
     }
+    // The complement mark follows the groups' members, renamed and new products and deleted
+    // groups, codes compared without case as the groups store them.
+    void tamamlayiciIsaretiIzlenir()
+    {
+        auto isaret = [&](const char* kod) {
+            TDurum d{"tamamlayici", kod};
+            const TSonuc r = ara(d);
+            for (int i = 0; i < r.rowCount(); ++i)
+                if (r.text(i, QStringLiteral("stok_kodu")) == QLatin1String(kod))
+                    return r.integer(i, QStringLiteral("tamamlayici"));
+            return -1;
+        };
+        auto calistir = [&](const char* sql) { m_db->calistir(QString::fromUtf8(sql)); };
+        calistir("INSERT INTO tb_tamamlayici_urun (tamamlayici_id, aciklama) VALUES (990001, 'a'), (990002, 'b')");
+        QCOMPARE(isaret("KVT-0001"), 0);
+        calistir("INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (990001, 'kvt-0001')");
+        calistir("INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (990002, 'KVT-0001')");
+        QCOMPARE(isaret("KVT-0001"), 1);
+        calistir("DELETE FROM tb_tamamlayici_urundetay WHERE tamamlayici_id = 990001");
+        QCOMPARE(isaret("KVT-0001"), 1); // still in the second group
+        calistir("UPDATE tb_tamamlayici_urundetay SET stok_kodu = 'KVT-0003' WHERE tamamlayici_id = 990002");
+        QCOMPARE(isaret("KVT-0001"), 0);
+        QCOMPARE(isaret("KVT-0003"), 1);
+        // A product renamed to a member's code, and one created with it.
+        calistir("INSERT INTO tb_tamamlayici_urundetay (tamamlayici_id, stok_kodu) VALUES (990002, 'KVT-9001')");
+        calistir("UPDATE tb_stoksabit SET stok_kodu = 'KVT-9001' WHERE stok_kodu = 'KVT-0001'");
+        QCOMPARE(isaret("KVT-9001"), 1);
+        calistir("UPDATE tb_stoksabit SET stok_kodu = 'KVT-0001' WHERE stok_kodu = 'KVT-9001'");
+        QCOMPARE(isaret("KVT-0001"), 0);
+        calistir("INSERT INTO tb_stoksabit (stok_kodu, stok_adi) VALUES ('KVT-9001', 'YENİ ÜRÜN KVTEST')");
+        QCOMPARE(isaret("KVT-9001"), 1);
+        // A deleted group takes its members' marks along.
+        calistir("DELETE FROM tb_tamamlayici_urun WHERE tamamlayici_id = 990002");
+        QCOMPARE(isaret("KVT-0003"), 0);
+        QCOMPARE(isaret("KVT-9001"), 0);
+        calistir("DELETE FROM tb_stoksabit WHERE stok_kodu = 'KVT-9001'");
+        QCOMPARE(m_db->sorgu(QStringLiteral("SELECT count(*) AS n FROM kv_stok_tamamlayici k WHERE NOT EXISTS "
+                                            "(SELECT 1 FROM tb_stoksabit s JOIN tb_tamamlayici_urundetay t "
+                                            "ON t.stok_kodu = s.stok_kodu WHERE s.rowid = k.id)"))
+                     .integer("n"),
+                 0);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstAramaSonuclari)

@@ -178,7 +178,7 @@ SELECT s.img AS IMG,
             WHEN EXISTS (SELECT 1 FROM tb_stoksabit e WHERE e.muadil_grup = s.muadil_grup AND e.rowid <> s.rowid) THEN 2
             ELSE 0 END AS muadil,
        ifnull(s.muadil_grup, '') AS muadil_kod,
-       CASE WHEN s.stok_kodu IN (SELECT t.stok_kodu FROM tb_tamamlayici_urundetay t) THEN 1 ELSE 0 END
+       CASE WHEN s.rowid IN (SELECT id FROM kv_stok_tamamlayici) THEN 1 ELSE 0 END
            AS tamamlayici,
        CASE WHEN s.kmp_aciklama <> '' THEN 1 ELSE 0 END AS KMP_ACIKLAMA,
        s.olcu_br1, s.br1_payda, s.stok_durum, s.stok_bakiye,
