@@ -1,5 +1,6 @@
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
+#include "core/Bayrak.h"
 #include "db/sqlite/IskontoKisiti.h"
 
 #include <QLocale>
@@ -319,6 +320,26 @@ void trFoldFn(sqlite3_context* ctx, int, sqlite3_value** argv)
     if (bosMu(argv[0]))
         return sqlite3_result_null(ctx);
     metinVer(ctx, trFold(metinAl(argv[0])));
+}
+
+// A yes/no value of any older form as the letter the flag columns hold; NULL stays NULL.
+void bayrakFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    QVariant v;
+    switch (sqlite3_value_type(argv[0])) {
+    case SQLITE_NULL:
+        return sqlite3_result_null(ctx);
+    case SQLITE_INTEGER:
+        v = qint64(sqlite3_value_int64(argv[0]));
+        break;
+    case SQLITE_FLOAT:
+        v = sqlite3_value_double(argv[0]);
+        break;
+    default:
+        v = metinAl(argv[0]);
+        break;
+    }
+    sqlite3_result_text(ctx, evetMi(v) ? "E" : "H", 1, SQLITE_STATIC);
 }
 
 void parcaNoFn(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -903,6 +924,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "TR_LOWER", 1, trLowerFn);
     kaydet(db, "TR_FOLD", 1, trFoldFn);
     kaydet(db, "KV_PARCANO", 1, parcaNoFn);
+    kaydet(db, "KV_BAYRAK", 1, bayrakFn);
     kaydet(db, "KV_LISTEDE", 2, listedeFn);
     kaydet(db, "KV_AD_IFADESI", 2, adIfadesiFn);
     kaydet(db, "KV_ADD", 2, addFn);
