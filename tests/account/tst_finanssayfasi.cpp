@@ -60,13 +60,6 @@ struct TTerminal : TTestTerminali
     void tikla(const char* ad) { bul<QPushButton>(w.get(), ad)->click(); }
 };
 
-QString pdfMetni(const QString& dosya)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dosya, QStringLiteral("-")});
-    return p.waitForFinished(30000) ? QString::fromUtf8(p.readAllStandardOutput()) : QString();
-}
-
 } // namespace
 
 class TstFinansSayfasi : public QObject
@@ -110,7 +103,7 @@ private slots:
         bayi.tikla("btnYaslandirma");
         QVERIFY(kilitli);
         QVERIFY(bul<QPushButton>(bayi.w.get(), "btnYaslandirma")->isEnabled());
-        const QString metin = pdfMetni(pdf);
+        const QString metin = test::pdfMetni(pdf);
         QVERIFY2(metin.contains(kGecikmeli) && metin.contains(QStringLiteral("Toplam Gecikme Günü")), qPrintable(metin));
         QVERIFY(metin.contains(sayiMetni(beklenen.bakiye, 2)));
 
@@ -121,7 +114,7 @@ private slots:
             bul<QPushButton>(d, "btnKapat")->click();
         });
         bayi.tikla("btnOncekiSene");
-        const QString oncekiMetin = pdfMetni(onceki);
+        const QString oncekiMetin = test::pdfMetni(onceki);
         QVERIFY(oncekiMetin.contains(QStringLiteral("Bakiye")));
         QVERIFY(oncekiMetin.contains(QStringLiteral(".%1 ").arg(QDate::currentDate().year() - 1)));
         // Every line is dated last year (its due date may fall in this one).
@@ -173,7 +166,7 @@ private slots:
             bul<QPushButton>(d, "btnKapat")->click();
         });
         emit makbuz->satirSecildi(tam);
-        const QString makbuzMetni = pdfMetni(makbuzPdf);
+        const QString makbuzMetni = test::pdfMetni(makbuzPdf);
         QVERIFY2(makbuzMetni.contains(QStringLiteral("454360******7890")), qPrintable(makbuzMetni));
         QVERIFY(!makbuzMetni.contains(QStringLiteral("4543601234567890")));
         QVERIFY(makbuzMetni.contains(QStringLiteral("12.500,00 TL")));

@@ -6,7 +6,6 @@
 #include "account/ui/frmRaporOnizleme.h"
 
 #include <QApplication>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 #include <QtTest>
@@ -14,15 +13,6 @@
 using namespace kv;
 
 namespace {
-
-QString pdfMetni(const QString& dosya)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), dosya, QStringLiteral("-")});
-    if (!p.waitForFinished(30000))
-        return {};
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
 
 // A customer whose movements are the worked example: debits 100, 200, 300, a credit of 250.
 void ornekCari(TSirketBaglanti& db, const QString& kod, bool alacakli)
@@ -91,7 +81,7 @@ private slots:
         QVERIFY(!ikinciKez);
         QVERIFY(!servis.calisiyorMu());
 
-        const QString metin = pdfMetni(dosya + QStringLiteral(".pdf"));
+        const QString metin = test::pdfMetni(dosya + QStringLiteral(".pdf"));
         QVERIFY2(!metin.isEmpty(), "pdftotext read nothing");
         for (const char* parca : {"999.BORCLU", "TEST OTO YEDEK PARÇA", "Selçuklu / Konya", "0332 000 00 00", "Fiş No",
                                   "Vade Tarihi", "F000002", "F000003", "50,00", "300,00", "350,00",
@@ -139,7 +129,7 @@ private slots:
         QTemporaryDir dir;
         const QString dosya = dir.filePath(QStringLiteral("uzun.pdf"));
         QVERIFY(raporuPdfYaz(yaslandirmaRaporuHtml(y), dosya));
-        const QString metin = pdfMetni(dosya);
+        const QString metin = test::pdfMetni(dosya);
         QVERIFY(metin.contains(QStringLiteral("Sayfa 1 / ")));
         const QRegularExpression son(QStringLiteral("Sayfa (\\d+) / \\1"));
         const auto m = son.match(metin);

@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableView>
@@ -97,14 +96,6 @@ int kontrolSiparisi(TSirketBaglanti& db)
                      {QStringLiteral("m"), satirlar[i].miktar}, {QStringLiteral("b"), satirlar[i].brut},
                      {QStringLiteral("i1"), satirlar[i].isk1}, {QStringLiteral("i2"), satirlar[i].isk2}});
     return no;
-}
-
-QString pdfMetni(const QString& pdf)
-{
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished();
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 } // namespace
@@ -375,7 +366,7 @@ private slots:
         yazici.setOutputFormat(QPrinter::PdfFormat);
         yazici.setOutputFileName(pdf);
         SiparisFisiBas(yazici, d.baslik(), d.satirlar(), QDateTime(QDate(2026, 5, 4), QTime(9, 30, 15)));
-        const QString metin = pdfMetni(pdf);
+        const QString metin = test::pdfMetni(pdf);
         QVERIFY2(metin.contains(QString::number(no)), qPrintable(metin));
         for (int i = 0; i < d.satirlar().rowCount(); ++i)
             QVERIFY(metin.contains(d.satirlar().text(i, QStringLiteral("stok_kodu"))));
@@ -396,11 +387,7 @@ private slots:
         yazici2.setOutputFormat(QPrinter::PdfFormat);
         yazici2.setOutputFileName(uzun);
         SiparisFisiBas(yazici2, d.baslik(), d.satirlar(), QDateTime(QDate(2026, 5, 4), QTime(9, 30, 15)));
-        QProcess p;
-        p.start(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("2"), QStringLiteral("-l"), QStringLiteral("2"),
-                                               QStringLiteral("-layout"), uzun, QStringLiteral("-")});
-        p.waitForFinished();
-        const QString ikinci = QString::fromUtf8(p.readAllStandardOutput());
+        const QString ikinci = test::pdfMetni(uzun, 2, 2);
         QVERIFY2(ikinci.contains(QStringLiteral("Sayfa 2 / ")), qPrintable(ikinci));
         QVERIFY(ikinci.contains(QString::number(no)));
         QVERIFY(ikinci.contains(QStringLiteral("PLS KODU")));

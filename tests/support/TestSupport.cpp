@@ -4,6 +4,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QUuid>
 
 namespace kv::test {
@@ -54,5 +55,20 @@ TTestVeritabani::TTestVeritabani(int urunSayisi)
 }
 
 TTestVeritabani::~TTestVeritabani() = default;
+
+QString pdfMetni(const QString& dosya, int ilkSayfa, int sonSayfa)
+{
+    QStringList args{QStringLiteral("-layout")};
+    if (ilkSayfa > 0)
+        args << QStringLiteral("-f") << QString::number(ilkSayfa);
+    if (sonSayfa > 0)
+        args << QStringLiteral("-l") << QString::number(sonSayfa);
+    args << dosya << QStringLiteral("-");
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), args);
+    if (!p.waitForFinished(30000))
+        return {};
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 } // namespace kv::test

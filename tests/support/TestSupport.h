@@ -57,4 +57,8 @@ private:
     std::unique_ptr<TSirketBaglanti> m_db;
 };
 
+// The text of a PDF as pdftotext lays it out (page from..to when given); empty when it cannot
+// be read within 30 seconds.
+QString pdfMetni(const QString& dosya, int ilkSayfa = 0, int sonSayfa = 0);
+
 } // namespace kv::test
