@@ -250,6 +250,47 @@ private slots:
         QVERIFY(!u.TicarisetUser.isEmpty());
     }
 
+    // An empty stored password, or a missing typed one, never lets anybody in.
+    void passwordMustBeSetAndEqual_data()
+    {
+        QTest::addColumn<bool>("plasiyer");
+        QTest::addColumn<QString>("kayitli");
+        QTest::addColumn<QVariant>("girilen");
+        QTest::addColumn<int>("sonuc");
+        const QString ozet = SifreOzet(QStringLiteral("1234"));
+        for (bool pls : {true, false}) {
+            const char* k = pls ? "pls " : "cari ";
+            QTest::newRow(QByteArray(k).append("equal")) << pls << ozet << QVariant(ozet) << 0;
+            QTest::newRow(QByteArray(k).append("other")) << pls << ozet << QVariant(SifreOzet(QStringLiteral("x"))) << 7;
+            QTest::newRow(QByteArray(k).append("typed NULL")) << pls << ozet << QVariant() << 7;
+        }
+        QTest::newRow("pls stored empty, typed empty") << true << QString() << QVariant(QString()) << 7;
+        QTest::newRow("pls stored empty, typed digest of empty")
+            << true << QString() << QVariant(SifreOzet(QString())) << 7;
+        QTest::newRow("pls stored empty, typed NULL") << true << QString() << QVariant() << 7;
+    }
+    void passwordMustBeSetAndEqual()
+    {
+        QFETCH(bool, plasiyer);
+        QFETCH(QString, kayitli);
+        QFETCH(QVariant, girilen);
+        QFETCH(int, sonuc);
+        test::TTestVeritabani t(200);
+        const QString kod = plasiyer ? QStringLiteral("PLS01") : kBayi;
+        t.db().calistir(plasiyer ? QStringLiteral("update tb_plasiyer set sifre=:s where plasiyer_giris_kodu=:k")
+                                 : QStringLiteral("update tb_carisabit set sifre1=:s where cari_kod=:k"),
+                        {{QStringLiteral("s"), kayitli}, {QStringLiteral("k"), kod}});
+        const TSonuc r = t.db().sorgu(SigninSql::loginKontrol(), {{QStringLiteral("GIRISKODU"), kod},
+                                                                  {QStringLiteral("PASS"), girilen},
+                                                                  {QStringLiteral("TERMINALNO"), 1},
+                                                                  {QStringLiteral("ISPLASIYER"), plasiyer},
+                                                                  {QStringLiteral("ISKONTROL"), false}});
+        QCOMPARE(r.rowCount(), 1);
+        QCOMPARE(r.integer(QStringLiteral("SONUC")), sonuc);
+        if (sonuc != 0)
+            QVERIFY(r.text(QStringLiteral("NETSISFIFRE")).isEmpty());
+    }
+
     // The ERP password leaves the server only with an accepted login.
     void erpPasswordOnlyOnSuccess()
     {

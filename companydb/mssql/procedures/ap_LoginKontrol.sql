@@ -2,6 +2,8 @@
 -- columns: SONUC, CARIDURUM, PLSKODU, NETSISADI, NETSISFIFRE, KULLANICITIPI, PLSKISIT
 -- SONUC: 0 accepted, 7 wrong password, 2 definitions not in order. No row: unknown code, or a
 -- terminal number without a password column (1..5) or without a password set.
+-- A password is accepted only when the stored one is set and equal to it: an empty or NULL
+-- one never matches, whatever is typed.
 -- The password is checked first, so a wrong one tells nothing about the account; the ERP
 -- password leaves the server only with an accepted login.
 SET ANSI_NULLS ON;
@@ -18,14 +20,14 @@ BEGIN
     SET NOCOUNT ON;
     IF @ISPLASIYER IN (N'1', N'E', N'true')
         SELECT CASE
-                 WHEN p.sifre <> @PASS THEN 7
+                 WHEN p.sifre IS NULL OR p.sifre = N'' OR @PASS IS NULL OR p.sifre <> @PASS THEN 7
                  WHEN p.aktif <> 'E' OR p.kullanici_tipi NOT IN (1, 2, 3, 4) OR p.plasiyer_kodu = N'' THEN 2
                  ELSE 0
                END AS SONUC,
                CAST(N'' AS nvarchar(5)) AS CARIDURUM,
                p.plasiyer_kodu AS PLSKODU,
                p.NETSISADI AS NETSISADI,
-               CASE WHEN p.sifre = @PASS AND p.aktif = 'E' AND p.kullanici_tipi IN (1, 2, 3, 4) AND p.plasiyer_kodu <> N''
+               CASE WHEN p.sifre <> N'' AND p.sifre = @PASS AND p.aktif = 'E' AND p.kullanici_tipi IN (1, 2, 3, 4) AND p.plasiyer_kodu <> N''
                     THEN p.NETSISFIFRE ELSE N'' END AS NETSISFIFRE,
                p.kullanici_tipi AS KULLANICITIPI,
                p.PLSKISIT AS PLSKISIT
@@ -33,7 +35,7 @@ BEGIN
         WHERE p.plasiyer_giris_kodu = @GIRISKODU;
     ELSE
         SELECT CASE
-                 WHEN t.sifre <> @PASS THEN 7
+                 WHEN @PASS IS NULL OR t.sifre <> @PASS THEN 7
                  WHEN ISNULL(t.kosul_kodu, N'') = N'' OR ISNULL(t.plasiyer_kodu, N'') = N'' THEN 2
                  ELSE 0
                END AS SONUC,

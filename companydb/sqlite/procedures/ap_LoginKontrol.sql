@@ -2,17 +2,19 @@
 -- columns: SONUC, CARIDURUM, PLSKODU, NETSISADI, NETSISFIFRE, KULLANICITIPI, PLSKISIT
 -- SONUC: 0 accepted, 7 wrong password, 2 definitions not in order. No row: unknown code, or a
 -- terminal number without a password column (1..5) or without a password set.
+-- A password is accepted only when the stored one is set and equal to it: an empty or NULL
+-- one never matches, whatever is typed.
 -- The password is checked first, so a wrong one tells nothing about the account; the ERP
 -- password leaves the server only with an accepted login.
 SELECT CASE
-         WHEN p.sifre <> :PASS THEN 7
+         WHEN NOT IFNULL(p.sifre <> '' AND p.sifre = :PASS, 0) THEN 7
          WHEN p.aktif <> 'E' OR p.kullanici_tipi NOT IN (1, 2, 3, 4) OR p.plasiyer_kodu = '' THEN 2
          ELSE 0
        END AS SONUC,
        '' AS CARIDURUM,
        p.plasiyer_kodu AS PLSKODU,
        p.NETSISADI AS NETSISADI,
-       CASE WHEN p.sifre = :PASS AND p.aktif = 'E' AND p.kullanici_tipi IN (1, 2, 3, 4) AND p.plasiyer_kodu <> ''
+       CASE WHEN p.sifre <> '' AND p.sifre = :PASS AND p.aktif = 'E' AND p.kullanici_tipi IN (1, 2, 3, 4) AND p.plasiyer_kodu <> ''
             THEN p.NETSISFIFRE ELSE '' END AS NETSISFIFRE,
        p.kullanici_tipi AS KULLANICITIPI,
        p.PLSKISIT AS PLSKISIT
@@ -21,7 +23,7 @@ WHERE :ISPLASIYER IN (1, '1', 'E', 'true', 'True')
   AND p.plasiyer_giris_kodu = :GIRISKODU
 UNION ALL
 SELECT CASE
-         WHEN t.sifre <> :PASS THEN 7
+         WHEN NOT IFNULL(t.sifre = :PASS, 0) THEN 7
          WHEN IFNULL(t.kosul_kodu, '') = '' OR IFNULL(t.plasiyer_kodu, '') = '' THEN 2
          ELSE 0
        END,
