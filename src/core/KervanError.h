@@ -77,6 +77,23 @@ public:
     }
 };
 
+// The embedded database's file, or its WAL, is no longer the one at its path, or another program
+// made the terminal lose its lock on it: whatever was written since is not in the file. The
+// write is refused and the connection reopened; the message is the user's.
+class TDosyaDegisti : public TBaglantiKoptu
+{
+public:
+    explicit TDosyaDegisti(const QString& dosya) : TBaglantiKoptu(kullaniciMetni(dosya)) {}
+
+    static QString kullaniciMetni(const QString& dosya)
+    {
+        return QStringLiteral("Veritabanı dosyası taşınmış, silinmiş ya da başka bir program tarafından açılıp "
+                              "kapatılmış: %1\nSon işleminiz kaydedilmedi. Bağlantı yeniden kuruldu; lütfen "
+                              "işleminizi tekrar yapınız.")
+            .arg(dosya);
+    }
+};
+
 // A value that cannot be converted (for example a port that is not a number).
 class TDonusumHata : public TKervanHata
 {

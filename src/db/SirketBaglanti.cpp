@@ -183,11 +183,23 @@ void TSirketBaglanti::kapat()
         db.close();
 }
 
-void TSirketBaglanti::baglantiDenetle() const
+void TSirketBaglanti::baglantiDenetle(bool yazim)
 {
     if (!bagliMi())
         throw TBaglantiKoptu(QStringLiteral("The connection to the database is not open"));
-    m_motor->denetle(database(), m_ayar);
+    try {
+        m_motor->denetle(database(), m_ayar, yazim);
+    } catch (const TDosyaDegisti&) {
+        // Nothing more may go into files that are no longer the database.
+        kapat();
+        throw;
+    }
+}
+
+void TSirketBaglanti::yazimDenetle(quint64 oncekiIz)
+{
+    if (!islemdeMi() && m_motor->yazimIzi() != oncekiIz)
+        baglantiDenetle(true);
 }
 
 bool TSirketBaglanti::bagliMi() const
@@ -201,8 +213,12 @@ TSonuc TSirketBaglanti::sorgu(const QString& sql, const TParams& params)
 {
     const TMesgulKapsami bekleme;
     baglantiDenetle();
-    if (const auto c = execCagrisi(sql))
-        return m_motor->prosedur(database(), *c, baglanacakDegerler(params), islemdeMi(), sql, komutSuresi()).rows;
+    const quint64 iz = m_motor->yazimIzi();
+    if (const auto c = execCagrisi(sql)) {
+        TSonuc r = m_motor->prosedur(database(), *c, baglanacakDegerler(params), islemdeMi(), sql, komutSuresi()).rows;
+        yazimDenetle(iz);
+        return r;
+    }
     const QString metin = m_motor->metin(sql);
     const auto calis = [&] {
         QSqlQuery q(database());
@@ -216,15 +232,23 @@ TSonuc TSirketBaglanti::sorgu(const QString& sql, const TParams& params)
         return satirlariOku(q, sql);
     };
     // Outside a transaction a statement that found the lock taken changed nothing.
-    return islemdeMi() ? calis() : mesgulseTekrarla(calis);
+    TSonuc r = islemdeMi() ? calis() : mesgulseTekrarla(calis);
+    yazimDenetle(iz);
+    return r;
 }
 
 int TSirketBaglanti::calistir(const QString& sql, const TParams& params)
 {
     const TMesgulKapsami bekleme;
-    baglantiDenetle();
-    if (const auto c = execCagrisi(sql))
-        return m_motor->prosedur(database(), *c, baglanacakDegerler(params), islemdeMi(), sql, komutSuresi()).etkilenen;
+    // Outside a transaction this is a write of its own.
+    baglantiDenetle(!islemdeMi());
+    const quint64 iz = m_motor->yazimIzi();
+    if (const auto c = execCagrisi(sql)) {
+        const int n =
+            m_motor->prosedur(database(), *c, baglanacakDegerler(params), islemdeMi(), sql, komutSuresi()).etkilenen;
+        yazimDenetle(iz);
+        return n;
+    }
     const QString metin = m_motor->metin(sql);
     const auto calis = [&] {
         QSqlQuery q(database());
@@ -236,13 +260,16 @@ int TSirketBaglanti::calistir(const QString& sql, const TParams& params)
             veritabaniHatasi(q, sql);
         return q.numRowsAffected();
     };
-    return islemdeMi() ? calis() : mesgulseTekrarla(calis);
+    const int n = islemdeMi() ? calis() : mesgulseTekrarla(calis);
+    yazimDenetle(iz);
+    return n;
 }
 
 TProsedurSonuc TSirketBaglanti::prosedur(const QString& cagri, const QList<TProsedurParam>& params)
 {
     const TMesgulKapsami bekleme;
     baglantiDenetle();
+    const quint64 iz = m_motor->yazimIzi();
     TParams degerler;
     for (const TProsedurParam& p : params)
         degerler.push_back({p.name, baglanacakDeger(p.value)});
@@ -257,7 +284,9 @@ TProsedurSonuc TSirketBaglanti::prosedur(const QString& cagri, const QList<TPros
         if (p.output && !ciktiIstenir(*c, p.name))
             throw TVeritabaniHata(
                 QStringLiteral("%1 is read back, but the call does not mark it OUTPUT").arg(p.name), cagri);
-    return m_motor->prosedur(database(), *c, degerler, islemdeMi(), cagri, komutSuresi());
+    TProsedurSonuc r = m_motor->prosedur(database(), *c, degerler, islemdeMi(), cagri, komutSuresi());
+    yazimDenetle(iz);
+    return r;
 }
 
 void TSirketBaglanti::islem(const std::function<void()>& fn)
@@ -266,7 +295,7 @@ void TSirketBaglanti::islem(const std::function<void()>& fn)
     const TIslemMetinleri& m = m_motor->islemMetinleri();
     const int derinlik = m_islemDerinligi;
     if (derinlik == 0)
-        baglantiDenetle();
+        baglantiDenetle(true);
     // A nested call is a savepoint of the enclosing transaction.
     const QString kayit = QStringLiteral("kv_islem_%1").arg(derinlik);
     QStringList onay, geri;
@@ -287,6 +316,11 @@ void TSirketBaglanti::islem(const std::function<void()>& fn)
     } derinlikGeri{m_islemDerinligi, derinlik};
     m_islemDerinligi = derinlik + 1;
     kapsamda(database(), derinlik == 0 ? m.basla : m.kayit.arg(kayit), onay, geri, fn);
+    if (derinlik == 0) {
+        // Committed: saved only if it went into the files at their paths.
+        m_islemDerinligi = 0;
+        baglantiDenetle(true);
+    }
 }
 
 void TSirketBaglanti::hazirla(const QString& sql)

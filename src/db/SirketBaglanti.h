@@ -183,8 +183,13 @@ public:
     int komutSuresi() const { return m_komutSuresi > 0 ? m_komutSuresi : m_ayar.komutTimeoutSeconds; }
 
 private:
-    // Raises TBaglantiKoptu when the connection is closed or its file has gone.
-    void baglantiDenetle() const;
+    // Raises TBaglantiKoptu when the connection is closed or its file has gone; a connection
+    // whose files are no longer the ones at their paths is closed first. yazim: before a write
+    // or after one, where the engine looks harder.
+    void baglantiDenetle(bool yazim = false);
+    // After a statement run outside a transaction: when it wrote or waited for a lock, its
+    // work counts only if the files are still ours.
+    void yazimDenetle(quint64 oncekiIz);
 
     QString m_name;
     TBaglantiAyari m_ayar;

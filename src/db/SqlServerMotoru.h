@@ -19,7 +19,7 @@ class TSqlServerMotoru : public IVeritabaniMotoru
 {
 public:
     QSqlDatabase ac(const QString& baglantiAdi, const TBaglantiAyari& ayar) const override;
-    void denetle(const QSqlDatabase&, const TBaglantiAyari&) const override {}
+    void denetle(const QSqlDatabase&, const TBaglantiAyari&, bool) const override {}
     QString metin(const QString& tsql) const override;
     QVariant deger(const QVariant& v) const override { return v; }
     TProsedurSonuc prosedur(const QSqlDatabase& db, const TExecCagrisi& cagri, const TParams& degerler,

@@ -32,8 +32,13 @@ public:
     // Opens the connection under the name; raises TBaglantiKoptu when the database cannot
     // be reached, TVeritabaniHata for anything else.
     virtual QSqlDatabase ac(const QString& baglantiAdi, const TBaglantiAyari& ayar) const = 0;
-    // Raises TBaglantiKoptu when the open connection is known to have lost its database.
-    virtual void denetle(const QSqlDatabase& db, const TBaglantiAyari& ayar) const = 0;
+    // Raises TBaglantiKoptu when the open connection is known to have lost its database; yazim:
+    // around a write, where the engine may look harder.
+    virtual void denetle(const QSqlDatabase& db, const TBaglantiAyari& ayar, bool yazim) const = 0;
+    // Changes when something may have been written or waited for a lock: a statement after
+    // which it changed is followed by denetle before its work counts as done. An engine whose
+    // writes cannot go astray this way keeps it still.
+    virtual quint64 yazimIzi() const { return 0; }
 
     // The statement text as this engine runs it, and a value as this engine binds it.
     virtual QString metin(const QString& tsql) const = 0;

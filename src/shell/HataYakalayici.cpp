@@ -89,6 +89,9 @@ void THataYakalayici::yakala(std::exception_ptr hata, const QObject* gonderen)
     const QString gonderenAdi = gonderen ? yalinAd(QString::fromLatin1(gonderen->metaObject()->className())) : QString();
     try {
         std::rethrow_exception(hata);
+    } catch (const TDosyaDegisti& e) {
+        noticeService().beklemeGizle();
+        baglantiyiOnar(e.message());
     } catch (const TBaglantiKoptu&) {
         noticeService().beklemeGizle();
         baglantiyiOnar();
@@ -142,7 +145,7 @@ void THataYakalayici::yakala(const QString& mesaj, const QString& sinif, const Q
     }
 }
 
-void THataYakalayici::baglantiyiOnar()
+void THataYakalayici::baglantiyiOnar(const QString& neden)
 {
     if (!m_dm.BaglantiKontrol())
         return; // the user has been told and the program is ending
@@ -163,8 +166,11 @@ void THataYakalayici::baglantiyiOnar()
             return;
         }
     }
-    // A write that failed must not look saved: unless the search ran again, say so.
-    if (!aramaTekrarlandi)
+    // A write that failed must not look saved: unless the search ran again, say so. A file that
+    // was not the database any more is always told, with its name.
+    if (!neden.isEmpty())
+        MesajGoster(neden, mtDikkat);
+    else if (!aramaTekrarlandi)
         MesajGoster(yenidenBaglandiMesaji(), mtDikkat);
 }
 

@@ -56,7 +56,7 @@ public:
 private:
     // The record of an error with what the program knows about where it happened.
     THataKaydi kayitOlustur(const QString& mesaj, const QString& sinif) const;
-    void baglantiyiOnar();
+    void baglantiyiOnar(const QString& neden = {});
     void logYaz(const QString& satir) const;
 
     TDataListeModul& m_dm;

@@ -1,7 +1,9 @@
 #include "db/sqlite/GomuluMotor.h"
 
+#include "core/KorunanDosyalar.h"
 #include "db/MesgulBekleme.h"
 #include "db/SorguAraclari.h"
+#include "db/sqlite/DosyaBekcisi.h"
 #include "db/sqlite/ProsedurMotoru.h"
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
@@ -27,6 +29,8 @@ int kilitBekle(void* sinir, int sayac)
     const qint64 sinirMs = qint64(reinterpret_cast<intptr_t>(sinir));
     if (gecen.elapsed() >= sinirMs)
         return 0;
+    if (sayac == 0)
+        TDosyaBekcisi::beklemeSayildi();
     mesgulBekleniyor(gecen.elapsed());
     sqlite3_sleep(sayac < 10 ? 5 : 25);
     return 1;
@@ -91,6 +95,8 @@ QSqlDatabase TGomuluMotor::ac(const QString& baglantiAdi, const TBaglantiAyari& 
     // go on with one.
     if (!ayar.olustur && !QFileInfo::exists(ayar.dosya))
         throw TBaglantiKoptu(QStringLiteral("unable to open database file: %1").arg(ayar.dosya));
+    // Before the engine holds a lock on it: from now on nothing else of ours opens the file.
+    korunanDosyaEkle(ayar.dosya);
     QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), baglantiAdi);
     db.setDatabaseName(ayar.dosya);
     db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(ayar.mesgulBeklemeMs));
@@ -110,6 +116,7 @@ QSqlDatabase TGomuluMotor::ac(const QString& baglantiAdi, const TBaglantiAyari& 
         calistirBasit(db, QStringLiteral("PRAGMA foreign_keys=ON"));
         calistirBasit(db, QStringLiteral("PRAGMA cache_size=-%1").arg(qint64(qMax(0, ayar.sayfaOnbellegiMb)) * 1024));
         calistirBasit(db, QStringLiteral("PRAGMA mmap_size=%1").arg(qint64(qMax(0, ayar.bellekEslemeMb)) * 1024 * 1024));
+        TDosyaBekcisi::kur(h);
     } catch (...) {
         db.close();
         throw;
@@ -117,15 +124,15 @@ QSqlDatabase TGomuluMotor::ac(const QString& baglantiAdi, const TBaglantiAyari& 
     return db;
 }
 
-void TGomuluMotor::denetle(const QSqlDatabase& db, const TBaglantiAyari& ayar) const
+void TGomuluMotor::denetle(const QSqlDatabase& db, const TBaglantiAyari&, bool yazim) const
 {
     // An open file that was removed or replaced still answers from the old copy: writes
     // would be lost with it.
-    int tasindi = 0;
-    sqlite3* h = tutamak(db);
-    if (h && sqlite3_file_control(h, "main", SQLITE_FCNTL_HAS_MOVED, &tasindi) == SQLITE_OK && tasindi)
-        throw TBaglantiKoptu(QStringLiteral("The database file has been moved or removed: %1").arg(ayar.dosya));
+    if (sqlite3* h = tutamak(db))
+        TDosyaBekcisi::denetle(h, yazim);
 }
+
+quint64 TGomuluMotor::yazimIzi() const { return TDosyaBekcisi::yazimSayaci(); }
 
 QString TGomuluMotor::metin(const QString& tsql) const { return TSqlDialect::sqliteIcin(tsql); }
 

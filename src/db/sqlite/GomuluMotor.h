@@ -10,7 +10,8 @@ class TGomuluMotor : public IVeritabaniMotoru
 {
 public:
     QSqlDatabase ac(const QString& baglantiAdi, const TBaglantiAyari& ayar) const override;
-    void denetle(const QSqlDatabase& db, const TBaglantiAyari& ayar) const override;
+    void denetle(const QSqlDatabase& db, const TBaglantiAyari& ayar, bool yazim) const override;
+    quint64 yazimIzi() const override;
     QString metin(const QString& tsql) const override;
     QVariant deger(const QVariant& v) const override;
     TProsedurSonuc prosedur(const QSqlDatabase& db, const TExecCagrisi& cagri, const TParams& degerler,
