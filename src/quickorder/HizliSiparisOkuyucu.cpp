@@ -1,6 +1,7 @@
 #include "quickorder/HizliSiparisOkuyucu.h"
 
 #include "core/KervanError.h"
+#include "core/KorunanDosyalar.h"
 #include "core/TurkceSayi.h"
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
@@ -403,6 +404,9 @@ TOkunanListe metinOku(const QString& metin)
 
 TOkunanListe dosyaOku(const QString& yol)
 {
+    // Opening the database's own file would cost the engine its locks.
+    if (korunanDosyaMi(yol))
+        throw TKervanHata(korunanDosyaMesaji(yol));
     const QString uzanti = QFileInfo(yol).suffix().toLower();
     if (uzanti == QLatin1String("csv") || uzanti == QLatin1String("txt")) {
         QFile f(yol);

@@ -14,9 +14,11 @@
 #include "shell/TekKopya.h"
 #include "shell/VeritabaniDogrula.h"
 #include "shell/frmListeMain.h"
+#include "widgets/DosyaDialogu.h"
 #include "widgets/PencereNotices.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QStyleFactory>
 #include <QTextStream>
@@ -97,6 +99,9 @@ int main(int argc, char** argv)
         QMessageBox::critical(nullptr, QObject::tr("Hata"), e.message());
         return 1;
     }
+    // Qt's own dialogs that start in the working folder (the printer's "print to file") must not
+    // start beside the database, whose files they would open to show their kind.
+    QDir::setCurrent(TDosyaDialogu::belgelerKlasoru());
 
     // Created in this order: main window, data module, please-wait window and notice windows.
     std::unique_ptr<TPencereNotices> notices;

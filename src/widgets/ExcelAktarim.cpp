@@ -1,5 +1,6 @@
 #include "widgets/ExcelAktarim.h"
 
+#include "widgets/DosyaDialogu.h"
 #include "core/Notices.h"
 #include "db/SirketBaglanti.h"
 #include "widgets/ListeModel.h"
@@ -9,7 +10,6 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QHeaderView>
 #include <QProgressDialog>
 #include <QTableView>
@@ -186,16 +186,8 @@ bool SaveToExcel(const QAbstractItemModel& model, const QList<int>& kolonlar, co
 
 QString excelDosyasiSor(QWidget* ust, const QString& varsayilanAd)
 {
-    QFileDialog d(ust, QObject::tr("Excel'e Aktar"));
-    d.setObjectName(QStringLiteral("dlgExcelAktar"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setFileMode(QFileDialog::AnyFile);
-    d.setNameFilter(QObject::tr("Excel (*.xlsx)"));
-    d.setDefaultSuffix(QStringLiteral("xlsx"));
-    d.selectFile(varsayilanAd);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().constFirst();
+    return kaydedilecekDosya(ust, QStringLiteral("ExcelAktar"), QObject::tr("Excel'e Aktar"), varsayilanAd,
+                             QObject::tr("Excel (*.xlsx)"), QStringLiteral("xlsx"));
 }
 
 namespace {

@@ -1,5 +1,7 @@
 #include "account/ui/GridGrafigi.h"
 
+#include "widgets/DosyaDialogu.h"
+
 #include "core/Notices.h"
 #include "widgets/ListeModel.h"
 
@@ -8,7 +10,6 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QFileDialog>
 #include <QPushButton>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -75,8 +76,8 @@ bool TGridGrafigi::pngKaydet(const QString& dosya)
 
 void TGridGrafigi::pngSor()
 {
-    QString dosya = QFileDialog::getSaveFileName(this, tr("PNG olarak kaydet"), objectName() + QStringLiteral(".png"),
-                                                 tr("PNG (*.png)"));
+    QString dosya = kaydedilecekDosya(this, QStringLiteral("GrafikPng"), tr("PNG olarak kaydet"),
+                                      objectName() + QStringLiteral(".png"), tr("PNG (*.png)"), QStringLiteral("png"));
     if (dosya.isEmpty())
         return;
     if (!dosya.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive))

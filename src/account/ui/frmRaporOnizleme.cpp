@@ -1,10 +1,10 @@
 #include "account/ui/frmRaporOnizleme.h"
 
+#include "widgets/DosyaDialogu.h"
 #include "core/Notices.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPageLayout>
@@ -122,7 +122,8 @@ TfrmRaporOnizleme::TfrmRaporOnizleme(const QString& baslik, const QString& html,
     pdfBtn->setFocus();
 
     dosyaSor = [](QWidget* ust, const QString& onerilen) {
-        return QFileDialog::getSaveFileName(ust, tr("PDF olarak kaydet"), onerilen, tr("PDF (*.pdf)"));
+        return kaydedilecekDosya(ust, QStringLiteral("RaporPdf"), tr("PDF olarak kaydet"), QFileInfo(onerilen).fileName(),
+                                 tr("PDF (*.pdf)"), QStringLiteral("pdf"));
     };
 }
 

@@ -1,11 +1,11 @@
 #include "messages/ui/frmHata.h"
 
+#include "widgets/DosyaDialogu.h"
 #include "core/Kurulum.h"
 #include "core/Notices.h"
 #include "core/KervanError.h"
 #include "messages/MailSend.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGuiApplication>
@@ -115,14 +115,8 @@ QString TfrmHata::dosyaSor(const QString& onerilenAd)
 {
     if (m_dosyaSecici)
         return m_dosyaSecici(onerilenAd);
-    QFileDialog d(this, tr("Kaydet"));
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(QStringLiteral("*.html"));
-    d.setDefaultSuffix(QStringLiteral("html"));
-    d.selectFile(onerilenAd);
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty())
-        return {};
-    return d.selectedFiles().constFirst();
+    return kaydedilecekDosya(this, QStringLiteral("HataRaporu"), tr("Kaydet"), onerilenAd, QStringLiteral("*.html"),
+                             QStringLiteral("html"));
 }
 
 void TfrmHata::btnKAYDETClick()

@@ -1,5 +1,6 @@
 #include "quickorder/ui/frmHizliSiparis.h"
 
+#include "widgets/DosyaDialogu.h"
 #include "core/KervanError.h"
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -217,8 +217,8 @@ void TfrmHizliSiparis::metinEkle(const QString& metin) { satirlariEkle(HizliSipa
 
 void TfrmHizliSiparis::btnDosyaClick()
 {
-    const QString yol = QFileDialog::getOpenFileName(this, tr("Sipariş Listesi"), QString(),
-                                                     tr("Sipariş listeleri (*.xlsx *.ods *.csv *.txt)"));
+    const QString yol = acilacakDosya(this, QStringLiteral("HizliSiparisListesi"), tr("Sipariş Listesi"),
+                                      tr("Sipariş listeleri (*.xlsx *.ods *.csv *.txt)"));
     if (!yol.isEmpty())
         dosyaEkle(yol);
 }
