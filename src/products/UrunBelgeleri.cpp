@@ -18,6 +18,17 @@ bool resimUzantisi(const QString& u)
 
 } // namespace
 
+bool sistemleAcilabilir(const QString& uzanti)
+{
+    static const QStringList izinli{
+        QStringLiteral("pdf"), QStringLiteral("png"),  QStringLiteral("jpg"),  QStringLiteral("jpeg"),
+        QStringLiteral("bmp"), QStringLiteral("gif"),  QStringLiteral("tif"),  QStringLiteral("tiff"),
+        QStringLiteral("txt"), QStringLiteral("csv"),  QStringLiteral("docx"), QStringLiteral("xlsx"),
+        QStringLiteral("odt"), QStringLiteral("ods"),
+    };
+    return izinli.contains(uzanti);
+}
+
 QString guvenliUzanti(const QString& dosyaAdi)
 {
     const int nokta = dosyaAdi.lastIndexOf(QLatin1Char('.'));
@@ -40,12 +51,15 @@ QList<TUrunBelgesi> urunBelgeleri(TSirketBaglanti& db, const QString& stokKodu)
     for (int r = 0; r < kayit.rowCount(); ++r) {
         const QByteArray veri = kayit.value(r, QStringLiteral("BILGI")).toByteArray();
         if (!veri.isEmpty())
-            out << TUrunBelgesi{QString(), veri, true};
+            out << TUrunBelgesi{QString(), veri, true, QString()};
     }
     const TSonuc evrak = db.sorgu(IliskiSql::evraklar(), p);
     for (int r = 0; r < evrak.rowCount(); ++r) {
         TUrunBelgesi b;
-        b.uzanti = guvenliUzanti(evrak.text(r, QStringLiteral("DOSYAADI")));
+        const QString dosyaAdi = evrak.text(r, QStringLiteral("DOSYAADI"));
+        b.uzanti = guvenliUzanti(dosyaAdi);
+        // Only the name: a stored folder never decides where a copy goes.
+        b.ad = dosyaAdi.mid(qMax(dosyaAdi.lastIndexOf(QLatin1Char('/')), dosyaAdi.lastIndexOf(QLatin1Char('\\'))) + 1);
         b.veri = evrak.value(r, QStringLiteral("BILGI")).toByteArray();
         b.resim = resimUzantisi(b.uzanti);
         out << b;

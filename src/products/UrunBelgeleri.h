@@ -21,7 +21,12 @@ struct TUrunBelgesi
     QString uzanti; // the file's extension in lower case, letters and digits only ("pdf")
     QByteArray veri;
     bool resim = false;
+    QString ad; // the stored file name without any folder, for "Farklı Kaydet"
 };
+
+// May a document of this kind be handed to the system to open? Only kinds that cannot carry
+// code: PDF, pictures, plain text and office files without macros. Anything else is only saved.
+bool sistemleAcilabilir(const QString& uzanti);
 
 // The product record's own picture first, then the ERP's documents of the product in the order
 // they were stored.

@@ -9,6 +9,7 @@
 #include "db/DataListeModul.h"
 #include "products/ui/UrunIliskiServisi.h"
 #include "products/ui/frmGrupTanim.h"
+#include "products/UrunBelgeleri.h"
 #include "products/ui/frmResim.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
@@ -23,6 +24,7 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
 
@@ -238,6 +240,67 @@ private slots:
         QMenu* menu = bul<QMenu>(k.w.get(), "pmArama");
         emit menu->aboutToShow();
         QVERIFY(!k.eylem("mnItemArama_StokHareket")->isVisible());
+    }
+
+    void documentKindsTheSystemMayOpen_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<bool>("acilir");
+        for (const char* ad : {"montaj.pdf", "resim.PNG", "foto.jpeg", "foto.jpg", "eski.bmp", "kroki.gif", "tarama.tiff",
+                               "not.txt", "liste.csv", "teklif.docx", "fiyat.xlsx", "belge.odt", "tablo.ods"})
+            QTest::newRow(ad) << QString::fromLatin1(ad) << true;
+        for (const char* ad : {"guncelle.exe", "kur.desktop", "calistir.bat", "betik.js", "sayfa.hta", "kur.sh",
+                               "makro.docm", "makro.xlsm", "eski.doc", "eski.xls", "kisayol.lnk", "resim.svg",
+                               "sayfa.html", "paket.msi", "arsiv.zip", "uzantisiz", "cift.pdf.exe"})
+            QTest::newRow(ad) << QString::fromLatin1(ad) << false;
+    }
+    void documentKindsTheSystemMayOpen()
+    {
+        QFETCH(QString, ad);
+        QFETCH(bool, acilir);
+        QCOMPARE(sistemleAcilabilir(guvenliUzanti(ad)), acilir);
+    }
+
+    // A stored program is never handed to the system: its page offers only "Farklı Kaydet", with
+    // the reason, and saves the bytes where the user says.
+    void storedProgramIsOnlySaved()
+    {
+        TTestVeritabani t(300);
+        const QByteArray program = QByteArray("MZ\x90", 3) + QByteArray(1, '\0') + QByteArray(" bir program");
+        t.db().calistir(QStringLiteral("insert into TBLEVRAK (KOD, DOSYAADI, BILGI) values ('BRF.100001', :a, :b)"),
+                        {{QStringLiteral("a"), QStringLiteral("C:\\Belgeler\\guncelle.exe")}, {QStringLiteral("b"), program}});
+        TScriptedNotices notlar;
+        TTerminal k(t.dosya(), false);
+        k.girisYap(QStringLiteral("120.01.001"));
+        k.ara(QStringLiteral("BRF.100001"));
+        k.grid()->setCurrentIndex(k.model()->index(k.satir(QStringLiteral("BRF.100001")), akStokKodu));
+        QTemporaryDir hedef;
+        bool acildi = false, goruldu = false;
+        QString onerilen;
+        modalda("TfrmResim", [&](QWidget* r) {
+            auto* f = static_cast<TfrmResim*>(r);
+            auto* pc = bul<QTabWidget>(r, "pcResim");
+            const int n = pc->count();
+            QWidget* sayfa = pc->widget(n - 1);
+            goruldu = true;
+            QVERIFY(!sayfa->findChild<QPushButton*>(QStringLiteral("btnBelgeAc%1").arg(n)));
+            QVERIFY(!bul<QLabel>(sayfa, qPrintable(QStringLiteral("lblBelgeUyari%1").arg(n)))->text().isEmpty());
+            f->belgeAc = [&](const QString&) { acildi = true; };
+            f->belgeDosyasiSor = [&](const QString& ad) {
+                onerilen = ad;
+                return hedef.filePath(ad);
+            };
+            bul<QPushButton>(sayfa, qPrintable(QStringLiteral("btnBelgeKaydet%1").arg(n)))->click();
+            f->reject();
+        });
+        k.eylem("ackResim")->trigger();
+        QVERIFY(goruldu);
+        QVERIFY(!acildi);
+        QCOMPARE(onerilen, QStringLiteral("guncelle.exe"));
+        QFile kayit(hedef.filePath(onerilen));
+        QVERIFY(kayit.open(QIODevice::ReadOnly));
+        QCOMPARE(kayit.readAll(), program);
+        QVERIFY(notlar.lastText().contains(QStringLiteral("Belge kaydedildi")));
     }
 
     // A representative serving the demo dealer reads the oil filter's movements and one's detail,

@@ -1,14 +1,18 @@
 #include "products/ui/frmResim.h"
 
+#include "core/Notices.h"
 #include "core/Servisler.h"
+#include "widgets/DosyaDialogu.h"
 
 #include <QDesktopServices>
+#include <QDir>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -154,28 +158,64 @@ void TfrmResim::resimleriYukle()
         m_pcResim->setCurrentIndex(0);
 }
 
-// A document that is not a picture opens in the system's viewer from a temporary file of ours.
+// A document that is not a picture opens in the system's viewer from a temporary file of ours,
+// when its kind cannot carry code; any other kind is only saved where the user says.
 QWidget* TfrmResim::belgeSayfasi(const TUrunBelgesi& b, int n)
 {
     auto* sayfa = new QWidget(m_pcResim);
     auto* l = new QVBoxLayout(sayfa);
     l->addStretch();
     auto* yazi = new QLabel(b.uzanti.isEmpty() ? tr("Belge") : tr("Belge (%1)").arg(b.uzanti.toUpper()), sayfa);
+    yazi->setTextFormat(Qt::PlainText);
     yazi->setAlignment(Qt::AlignCenter);
     l->addWidget(yazi);
-    auto* ac = new QPushButton(tr("Belgeyi Aç"), sayfa);
-    ac->setObjectName(QStringLiteral("btnBelgeAc%1").arg(n));
-    ac->setAutoDefault(false);
-    l->addWidget(ac, 0, Qt::AlignCenter);
-    l->addStretch();
     const QByteArray veri = b.veri;
     const QString uzanti = b.uzanti;
-    connect(ac, &QPushButton::clicked, this, [this, veri, uzanti] {
-        m_geciciler.push_back(std::make_unique<TGeciciBelge>(veri, uzanti));
-        if (belgeAc)
-            belgeAc(m_geciciler.back()->dosya());
-    });
+    if (sistemleAcilabilir(uzanti)) {
+        auto* ac = new QPushButton(tr("Belgeyi Aç"), sayfa);
+        ac->setObjectName(QStringLiteral("btnBelgeAc%1").arg(n));
+        ac->setAutoDefault(false);
+        l->addWidget(ac, 0, Qt::AlignCenter);
+        connect(ac, &QPushButton::clicked, this, [this, veri, uzanti] {
+            m_geciciler.push_back(std::make_unique<TGeciciBelge>(veri, uzanti));
+            if (belgeAc)
+                belgeAc(m_geciciler.back()->dosya());
+        });
+    } else {
+        auto* neden = new QLabel(tr("Bu tür belgeler bilgisayarınızda program çalıştırabileceği için buradan "
+                                    "açılmaz. Belgeyi kaydedip ne olduğundan eminseniz açabilirsiniz."),
+                                 sayfa);
+        neden->setObjectName(QStringLiteral("lblBelgeUyari%1").arg(n));
+        neden->setTextFormat(Qt::PlainText);
+        neden->setWordWrap(true);
+        neden->setAlignment(Qt::AlignCenter);
+        l->addWidget(neden);
+        auto* kaydet = new QPushButton(tr("Farklı Kaydet"), sayfa);
+        kaydet->setObjectName(QStringLiteral("btnBelgeKaydet%1").arg(n));
+        kaydet->setAutoDefault(false);
+        l->addWidget(kaydet, 0, Qt::AlignCenter);
+        QString ad = b.ad;
+        if (ad.isEmpty())
+            ad = m_edtStokKodu->text() + QStringLiteral("-%1").arg(n) + (uzanti.isEmpty() ? QString() : QLatin1Char('.') + uzanti);
+        connect(kaydet, &QPushButton::clicked, this, [this, veri, ad] { belgeKaydet(veri, ad); });
+    }
+    l->addStretch();
     return sayfa;
+}
+
+void TfrmResim::belgeKaydet(const QByteArray& veri, const QString& onerilenAd)
+{
+    const QString dosya = belgeDosyasiSor ? belgeDosyasiSor(onerilenAd)
+                                          : kaydedilecekDosya(this, QStringLiteral("UrunBelgesi"), tr("Farklı Kaydet"),
+                                                              onerilenAd, tr("Tüm dosyalar (*)"));
+    if (dosya.isEmpty())
+        return;
+    QSaveFile f(dosya);
+    if (!f.open(QIODevice::WriteOnly) || f.write(veri) != veri.size() || !f.commit()) {
+        MesajGoster(tr("Belge kaydedilemedi: %1 (%2)").arg(QDir::toNativeSeparators(dosya), f.errorString()), mtUyari);
+        return;
+    }
+    MesajGoster(tr("Belge kaydedildi: %1").arg(QDir::toNativeSeparators(dosya)), mtOlumlu);
 }
 
 } // namespace kv

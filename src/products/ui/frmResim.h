@@ -50,6 +50,8 @@ public:
     QTabWidget* sayfalar() const { return m_pcResim; }
     // Opens a document written to a temporary file (the system's viewer; tests replace it).
     std::function<void(const QString& dosya)> belgeAc;
+    // Asks where a document that is not opened here is saved (the file dialog; tests replace it).
+    std::function<QString(const QString& onerilenAd)> belgeDosyasiSor;
 
     void btnGeriClick();
     void btnIleriClick();
@@ -58,6 +60,7 @@ private:
     void resimleriYukle();
     void adim(int yon);
     QWidget* belgeSayfasi(const TUrunBelgesi& b, int n);
+    void belgeKaydet(const QByteArray& veri, const QString& onerilenAd);
 
     TSirketBaglanti& m_db;
     IUrunListesi* m_liste;
