@@ -1,5 +1,6 @@
 #include "catalog/AramaModel.h"
 
+#include "core/DuzMetin.h"
 #include "catalog/StokIsaretleri.h"
 #include "core/TurkceSayi.h"
 #include "core/TurkceSiralama.h"
@@ -265,7 +266,7 @@ QVariant TAramaModel::data(const QModelIndex& index, int role) const
         case akRafKodu:
             return rafKoduIpucu(v.toString());
         case akStokDurumu:
-            return v.toString();
+            return duzMetinIpucu(v.toString());
         default:
             return {};
         }

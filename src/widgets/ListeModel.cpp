@@ -1,5 +1,6 @@
 #include "widgets/ListeModel.h"
 
+#include "core/DuzMetin.h"
 #include "core/TurkceSayi.h"
 #include "core/TurkceSiralama.h"
 
@@ -119,7 +120,7 @@ QVariant TListeModel::data(const QModelIndex& index, int role) const
         if (role == Qt::DisplayRole)
             return {};
         if (role == Qt::ToolTipRole)
-            return bicimle(ham(index.row(), index.column()), k.bicim, k.ondalik);
+            return duzMetinIpucu(bicimle(ham(index.row(), index.column()), k.bicim, k.ondalik));
     }
     switch (role) {
     case Qt::DisplayRole:

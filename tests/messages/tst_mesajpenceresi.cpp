@@ -26,6 +26,8 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QtTest>
 
 using namespace kv;
@@ -170,6 +172,18 @@ private slots:
         for (const QString& y : yazilar)
             QVERIFY2(!y.startsWith(QStringLiteral("Plasiyer")), qPrintable(y));
         QVERIFY(w->findChild<QTimer*>(QStringLiteral("tmrYuruyenYazi"))->isActive());
+        // Its hint shows a stored text exactly as it is, markup and all.
+        const QString isaretli = QStringLiteral("<b>Kampanya</b> & <img src=\"file:///etc/passwd\"> <a href=x>tıkla</a>");
+        db.calistir(QStringLiteral("update TB_YURUYENYAZI set YAZI = :y"), {{"y", isaretli}});
+        for (int i = 0; i < 4 && led->metin() != isaretli; ++i)
+            mesaj->tmrYuruyenYaziTimer();
+        QCOMPARE(led->metin(), isaretli);
+        QTextDocument ipucu;
+        ipucu.setHtml(led->toolTip());
+        QCOMPARE(ipucu.toPlainText(), isaretli);
+        for (QTextBlock b = ipucu.begin(); b.isValid(); b = b.next())
+            for (auto it = b.begin(); !it.atEnd(); ++it)
+                QVERIFY(!it.fragment().charFormat().isImageFormat() && !it.fragment().charFormat().isAnchor());
 
         // Periodic popups: the text and the picture of the dealer's condition, one per tick, each
         // recorded once for this workstation and viewer; then nothing new.

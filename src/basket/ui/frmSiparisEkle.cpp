@@ -1,5 +1,6 @@
 #include "basket/ui/frmSiparisEkle.h"
 
+#include "core/DuzMetin.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "basket/SepetOrtami.h"
@@ -41,7 +42,7 @@ TfrmSiparisEkle::TfrmSiparisEkle(const TSiparisEkleBilgisi& bilgi, TSepeteEkleme
     // The whole name readable, from its beginning.
     edtStokAdi = saltOkunurAlan(this, "edtStokAdi", urun.StokAdi);
     edtStokAdi->setMinimumWidth(qMin(edtStokAdi->fontMetrics().horizontalAdvance(urun.StokAdi) + 24, 640));
-    edtStokAdi->setToolTip(urun.StokAdi);
+    edtStokAdi->setToolTip(duzMetinIpucu(urun.StokAdi));
     uf->addRow(tr("Ürün Adı"), edtStokAdi);
     uf->addRow(tr("Liste Fiyatı"), saltOkunurAlan(this, "edtListeFiat", tl(urun.ListeFiat)));
     uf->addRow(tr("Net Fiyatı"), saltOkunurAlan(this, "edtNetFiat", tl(urun.NetFiat)));

@@ -1,5 +1,7 @@
 #include "messages/ui/KayanYazi.h"
 
+#include "core/DuzMetin.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,7 +25,7 @@ void TKayanYazi::setMetin(const QString& metin)
 {
     m_metin = metin;
     m_x = width();
-    setToolTip(metin);
+    setToolTip(duzMetinIpucu(metin));
     update();
 }
 

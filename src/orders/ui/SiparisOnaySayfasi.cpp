@@ -1,5 +1,6 @@
 #include "orders/ui/SiparisOnaySayfasi.h"
 
+#include "core/DuzMetin.h"
 #include "core/Bayrak.h"
 #include "core/Notices.h"
 #include "core/Oturum.h"
@@ -145,7 +146,8 @@ bool TSiparisOnaySayfasi::eventFilter(QObject* nesne, QEvent* olay)
         const TListeModel* m = m_liste->model();
         if (i.isValid() && m->kolonlar().at(i.column()).alan == QLatin1String("KILIT_METIN") &&
             !harfHayir(m->metin(i.row(), QStringLiteral("kilitli"))))
-            QToolTip::showText(h->globalPos(), m->metin(i.row(), QStringLiteral("KILIT_SEBEP")), m_liste->grid());
+            QToolTip::showText(h->globalPos(), duzMetinIpucu(m->metin(i.row(), QStringLiteral("KILIT_SEBEP"))),
+                               m_liste->grid());
         else
             QToolTip::hideText();
         return true;

@@ -1,5 +1,6 @@
 #include "products/ui/frmMuadilSiparis.h"
 
+#include "core/DuzMetin.h"
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
 #include "core/TurkceSayi.h"
@@ -92,7 +93,7 @@ void TfrmMuadilSiparis::yukle()
         QTableWidgetItem* d = hucre(s, kStokDurum, QString());
         if (const QImage& i = stokDurumIsareti(durum); !i.isNull())
             d->setIcon(QIcon(QPixmap::fromImage(i)));
-        d->setToolTip(durum);
+        d->setToolTip(duzMetinIpucu(durum));
         hucre(s, kBakiye, sayiMetni(r.real(s, QStringLiteral("STOK_BAKIYE")), 0), true);
         hucre(s, kNetMaliyet, sayiMetni(r.real(s, QStringLiteral("NETMALIYET")), 2), true);
         hucre(s, kKdvNetMaliyet, sayiMetni(r.real(s, QStringLiteral("KDVNETMALIYET")), 2), true);

@@ -1,5 +1,6 @@
 #include "quickorder/ui/HizliSiparisModel.h"
 
+#include "core/DuzMetin.h"
 #include "core/TurkceSayi.h"
 
 #include <QBrush>
@@ -39,7 +40,7 @@ QVariant THizliSiparisModel::data(const QModelIndex& i, int role) const
         }
     }
     if (role == Qt::ToolTipRole)
-        return s.aciklama.isEmpty() ? QVariant() : QVariant(s.aciklama);
+        return s.aciklama.isEmpty() ? QVariant() : QVariant(duzMetinIpucu(s.aciklama));
     return {};
 }
 
