@@ -14,6 +14,7 @@
 #include "products/ui/KatalogSayfasi.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
+#include "widgets/WebGorunumu.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +30,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <unistd.h>
 
 using namespace kv;
 using namespace kv::test;
@@ -308,6 +311,64 @@ private slots:
         QTest::keyClick(katalog->liste()->grid(), Qt::Key_Return);
         QCOMPARE(acilan.size(), 1);
         QVERIFY(n.lastText().startsWith(QStringLiteral("Katalog adresi geçersiz")));
+    }
+
+    // Where the embedded browser cannot start (the administrator's account), the catalogue goes
+    // to the system browser with a notice and the program goes on.
+    void katalogIcTarayiciAcilamazsa()
+    {
+        TScriptedNotices n;
+        TTestVeritabani t(300);
+        TTerminal bayi(t.dosya(), false, QStringLiteral("bayi"));
+        bayi.girisYap(kBayi);
+        bul<QToolButton>(bayi.w.get(), "btnKatalog")->click();
+        auto* katalog = bul<TKatalogSayfasi>(bayi.w.get(), "tsKataloglar");
+        auto* web = bul<TWebGorunumu>(bayi.w.get(), "pnlKatalogWeb");
+        const QString neden = QStringLiteral("yönetici hesabı");
+        web->engel = [&] { return neden; };
+        QList<QUrl> dis;
+        web->disAc = [&](const QUrl& u) { dis << u; };
+        katalog->liste()->setCariSatir(0);
+        QTest::keyClick(katalog->liste()->grid(), Qt::Key_Return);
+        QCOMPARE(dis, (QList<QUrl>{QUrl(QStringLiteral("https://katalog.kervan.example/filtre/2026"))}));
+        QCOMPARE(n.lastText(), neden);
+        QVERIFY(!web->gorunum());
+        QVERIFY(bul<QLabel>(web, "wbKatalogDisarida")->isVisibleTo(bayi.w.get()));
+    }
+
+    void icTarayiciEngeli_data()
+    {
+        QTest::addColumn<QByteArray>("degisken");
+        QTest::addColumn<QByteArray>("deger");
+        QTest::addColumn<bool>("engelli");
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << true;
+        QTest::newRow("sandbox off") << QByteArray("QTWEBENGINE_DISABLE_SANDBOX") << QByteArray("1") << false;
+        QTest::newRow("engine flag") << QByteArray("QTWEBENGINE_CHROMIUM_FLAGS") << QByteArray("--disable-gpu --no-sandbox")
+                                     << false;
+        QTest::newRow("other flags") << QByteArray("QTWEBENGINE_CHROMIUM_FLAGS") << QByteArray("--disable-gpu") << true;
+    }
+    void icTarayiciEngeli()
+    {
+        QFETCH(QByteArray, degisken);
+        QFETCH(QByteArray, deger);
+        QFETCH(bool, engelli);
+        const QByteArray eski1 = qgetenv("QTWEBENGINE_DISABLE_SANDBOX"), eski2 = qgetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        qunsetenv("QTWEBENGINE_DISABLE_SANDBOX");
+        qunsetenv("QTWEBENGINE_CHROMIUM_FLAGS");
+        if (!degisken.isEmpty())
+            qputenv(degisken.constData(), deger);
+        const QString neden = gomuluTarayiciEngeli();
+        if (!degisken.isEmpty())
+            qunsetenv(degisken.constData());
+        if (!eski1.isNull())
+            qputenv("QTWEBENGINE_DISABLE_SANDBOX", eski1);
+        if (!eski2.isNull())
+            qputenv("QTWEBENGINE_CHROMIUM_FLAGS", eski2);
+        if (::geteuid() != 0) {
+            QVERIFY(neden.isEmpty()); // only the administrator's account is refused
+            return;
+        }
+        QCOMPARE(!neden.isEmpty(), engelli);
     }
 
     // With "KatalogTarayicida" the system browser opens the catalogue, never the program.
