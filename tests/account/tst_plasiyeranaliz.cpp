@@ -274,17 +274,22 @@ private slots:
         QVERIFY(online->model()->eksikAlanlar().isEmpty());
         QCOMPARE(bul<QLabel>(w.get(), "lblOnlineAdet")->text(), QStringLiteral("2 Adet"));
 
-        // The regional ageing list reads on showing its tab; the six buckets add up to the
-        // balance of a customer in debt.
+        // The regional ageing list reads on showing its tab; its buckets, from far ahead to
+        // over a year late, add up to the balance of a customer in debt.
         sekmeAc(w.get(), QStringLiteral("Bölge Yaşlandırma Listesi"));
         auto* bolge = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdBolgeYaslandirma")->parentWidget());
         QVERIFY(bolge->model()->rowCount() > 5);
         QVERIFY(bolge->model()->eksikAlanlar().isEmpty());
+        QStringList basliklar;
+        for (int k = 0; k <= 7; ++k)
+            basliklar << bolge->model()->headerData(8 + k, Qt::Horizontal).toString();
+        QCOMPARE(basliklar, (QStringList{"[..-61]", "[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]",
+                                         "[91..360]", "[361..]"}));
         bool gecikmeliVar = false;
         for (int r = 0; r < bolge->model()->rowCount(); ++r) {
             QCOMPARE(bolge->model()->metin(r, QStringLiteral("PLASIYER_KODU")), QStringLiteral("PLS01"));
             double kovalar = 0;
-            for (int k = 1; k <= 6; ++k)
+            for (int k = 0; k <= 7; ++k)
                 kovalar += bolge->model()->deger(r, QStringLiteral("S%1").arg(k)).toDouble();
             const double bakiye = bolge->model()->deger(r, QStringLiteral("BAKIYE")).toDouble();
             if (bakiye > 0)
