@@ -243,6 +243,41 @@ private slots:
         QCOMPARE(bul<QToolButton>(bayi.w.get(), "btnSanalPos")->isVisible(), acik);
     }
 
+    // After a real login the warning names the debt the ageing report shows late: the payment
+    // closed the older invoice, not yet due, and left the newer one 40 days overdue.
+    void giristeVadesiGecmisBorc()
+    {
+        test::TTestVeritabani t(300);
+        test::TScriptedNotices notices;
+        TSirketBaglanti& db = t.db();
+        db.calistir(QStringLiteral("delete from TBLCAHAR where CARI_KOD = :c"), {{QStringLiteral("c"), kAlacakli}});
+        const QDate bugun = QDate::currentDate();
+        auto yaz = [&](int tarihGun, int vadeGun, const char* no, double borc, double alacak) {
+            db.calistir(QStringLiteral("insert into TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, "
+                                       "HAREKET_TURU, BORC, ALACAK) values (:c, :t, :v, :no, '', :tur, :b, :a)"),
+                        {{QStringLiteral("c"), kAlacakli},
+                         {QStringLiteral("t"), bugun.addDays(-tarihGun).toString(Qt::ISODate) + QStringLiteral(" 10:00:00")},
+                         {QStringLiteral("v"), bugun.addDays(-vadeGun).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")},
+                         {QStringLiteral("no"), QString::fromLatin1(no)},
+                         {QStringLiteral("tur"), borc > 0 ? QStringLiteral("B") : QStringLiteral("D")},
+                         {QStringLiteral("b"), borc},
+                         {QStringLiteral("a"), alacak}});
+        };
+        yaz(70, -20, "F1", 5000, 0);
+        yaz(60, 40, "F2", 3000, 0);
+        yaz(10, 10, "T1", 0, 5000);
+        const QString mesaj = db.sorgu(QStringLiteral("select VADE_MESAJ from tb_ayarlar")).text(QStringLiteral("VADE_MESAJ"));
+
+        TTerminal bayi(t.dosya());
+        bayi.girisYap(kAlacakli);
+        QCoreApplication::processEvents();
+        QStringList uyarilar;
+        for (const auto& n : std::as_const(notices.notices))
+            if (n.text.startsWith(QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız ")))
+                uyarilar << n.text;
+        QCOMPARE(uyarilar, QStringList{QStringLiteral("Vadesi Geçmiş Ödenmeyen Borç Tutarınız 3.000,00 TL Dir. ") + mesaj});
+    }
+
     // "Sanal Pos" asks a dealer for the finance password like "Finans" does.
     void sanalPosFinansOnayiIster()
     {

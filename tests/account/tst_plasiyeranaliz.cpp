@@ -96,6 +96,52 @@ private slots:
         QCOMPARE(a.markaSatis(QVariant(), 12, 1).rowCount(), 0);
     }
 
+    // A return invoice ("NOLU GIREN IADE") takes its lines off the sales: the customer's brands
+    // and products and the representative's brands are net of what came back.
+    void iadeSatistanDuser()
+    {
+        test::TTestVeritabani t(300);
+        auto& db = t.db();
+        const TSonuc urun = db.sorgu(QStringLiteral("select min(stok_kodu) k, marka m from tb_stoksabit where marka <> '' "
+                                                    "group by marka order by marka limit 2"));
+        QCOMPARE(urun.rowCount(), 2);
+        db.calistir(QStringLiteral("insert into tb_carisabit (cari_kod, cari_isim, plasiyer_kodu) "
+                                   "values ('999.TEST', 'TEST OTO', 'PLS77')"));
+        const QString bugun = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 10:00:00");
+        auto fatura = [&](int key, const char* aciklama) {
+            db.calistir(QStringLiteral("insert into TBLFATUIRS (FIS_KEY, FIS_NO, FAT_CARIKOD, FAT_TARIHI, ACIKLAMA) "
+                                       "values (:k, :no, '999.TEST', :t, :a)"),
+                        {{QStringLiteral("k"), key}, {QStringLiteral("no"), QStringLiteral("F%1").arg(key)},
+                         {QStringLiteral("t"), bugun}, {QStringLiteral("a"), QString::fromUtf8(aciklama)}});
+        };
+        auto satir = [&](int key, int u, double miktar, double tutar) {
+            db.calistir(QStringLiteral("insert into TBLFATUTRA (FIS_KEY, CARI_KOD, STOK_KODU, MIKTAR, NETTUTAR) "
+                                       "values (:k, '999.TEST', :s, :m, :n)"),
+                        {{QStringLiteral("k"), key}, {QStringLiteral("s"), urun.text(u, QStringLiteral("k"))},
+                         {QStringLiteral("m"), miktar}, {QStringLiteral("n"), tutar}});
+        };
+        fatura(990001, "SATIŞ FATURASI");
+        satir(990001, 0, 10, 5000);
+        satir(990001, 1, 4, 2000);
+        fatura(990002, "NOLU GIREN IADE");
+        satir(990002, 0, 2, 1200);
+
+        const QString a = urun.text(0, QStringLiteral("m"));
+        const QString b = urun.text(1, QStringLiteral("m"));
+        TPlasiyerAnaliz analiz(db);
+        for (const TSonuc& s : {analiz.cariMarka(QStringLiteral("999.TEST")), analiz.markaSatis(QStringLiteral("PLS77"), 1, 12)}) {
+            QCOMPARE(s.rowCount(), 2);
+            QCOMPARE(s.text(0, QStringLiteral("marka")), a);
+            QCOMPARE(s.real(0, QStringLiteral("satis_tutari")), 3800.0);
+            QCOMPARE(s.text(1, QStringLiteral("marka")), b);
+            QCOMPARE(s.real(1, QStringLiteral("satis_tutari")), 2000.0);
+        }
+        const TSonuc d = analiz.cariMarkaDetay(QStringLiteral("999.TEST"));
+        QCOMPARE(d.rowCount(), 2);
+        QCOMPARE(TPlasiyerAnaliz::markaUrunleri(d, a).real(0, QStringLiteral("MIKTAR")), 8.0);
+        QCOMPARE(TPlasiyerAnaliz::markaUrunleri(d, b).real(0, QStringLiteral("MIKTAR")), 4.0);
+    }
+
     // Every column the grid shows comes back; NULL brings every representative's orders;
     // both days are whole days; the shipping type reads as its caption; the lines of one
     // order are that order's only, by product name.
@@ -274,17 +320,22 @@ private slots:
         QVERIFY(online->model()->eksikAlanlar().isEmpty());
         QCOMPARE(bul<QLabel>(w.get(), "lblOnlineAdet")->text(), QStringLiteral("2 Adet"));
 
-        // The regional ageing list reads on showing its tab; the six buckets add up to the
-        // balance of a customer in debt.
+        // The regional ageing list reads on showing its tab; its buckets, from far ahead to
+        // over a year late, add up to the balance of a customer in debt.
         sekmeAc(w.get(), QStringLiteral("Bölge Yaşlandırma Listesi"));
         auto* bolge = qobject_cast<TListeSayfasi*>(bul<QTableView>(w.get(), "grdBolgeYaslandirma")->parentWidget());
         QVERIFY(bolge->model()->rowCount() > 5);
         QVERIFY(bolge->model()->eksikAlanlar().isEmpty());
+        QStringList basliklar;
+        for (int k = 0; k <= 7; ++k)
+            basliklar << bolge->model()->headerData(8 + k, Qt::Horizontal).toString();
+        QCOMPARE(basliklar, (QStringList{"[..-61]", "[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]",
+                                         "[91..360]", "[361..]"}));
         bool gecikmeliVar = false;
         for (int r = 0; r < bolge->model()->rowCount(); ++r) {
             QCOMPARE(bolge->model()->metin(r, QStringLiteral("PLASIYER_KODU")), QStringLiteral("PLS01"));
             double kovalar = 0;
-            for (int k = 1; k <= 6; ++k)
+            for (int k = 0; k <= 7; ++k)
                 kovalar += bolge->model()->deger(r, QStringLiteral("S%1").arg(k)).toDouble();
             const double bakiye = bolge->model()->deger(r, QStringLiteral("BAKIYE")).toDouble();
             if (bakiye > 0)
@@ -346,8 +397,8 @@ private slots:
     }
 
     // The served customer's brands on the product-lists page: each brand's products add up to
-    // what the customer's invoices hold for that brand; a customer with nothing bought gets an
-    // empty grid, and another customer leaves no figure of the previous one.
+    // what the customer's invoices hold for that brand, its return taken off; a customer with
+    // nothing bought gets an empty grid, and another customer leaves no figure of the previous one.
     void cariMarkaAnalizi()
     {
         TAnaPencere p("PLS01");
@@ -365,7 +416,8 @@ private slots:
         QVERIFY(urun->model()->eksikAlanlar().isEmpty());
         QCOMPARE(bul<TGridGrafigi>(p.w.get(), "chartCariMarka")->kategoriler().size(), marka->model()->rowCount());
         const QString sorgu = QStringLiteral(
-            "select ifnull(sum(t.miktar),0) m, count(distinct t.stok_kodu) n from tblfatutra t "
+            "select ifnull(sum(case when f.aciklama='NOLU GIREN IADE' then -t.miktar else t.miktar end),0) m, "
+            "count(distinct t.stok_kodu) n from tblfatutra t "
             "join tblfatuirs f on f.fis_key=t.fis_key join tb_stoksabit s on s.stok_kodu=t.stok_kodu "
             "where f.fat_carikod=:c and s.marka=:m and t.nettutar>0");
         for (int r : {0, marka->model()->rowCount() - 1}) {

@@ -1,6 +1,7 @@
 // The ageing report: the walk from the newest movement, the rounding, the day counts,
 // and the same computation read from the embedded company database.
 #include "TestSupport.h"
+#include "account/PlasiyerAnaliz.h"
 #include "account/Yaslandirma.h"
 
 #include <QtTest>
@@ -160,6 +161,82 @@ private slots:
         QCOMPARE(y.satirlar.at(0).tutar, 50.0);
         QCOMPARE(y.satirlar.at(1).fisno, QStringLiteral("F3"));
         QCOMPARE(y.baslik.gun, 14.0);
+    }
+
+    // The regional list puts an open debit in the one column whose caption holds its days past
+    // due, the days counted as this report counts them: whole days, the fraction dropped.
+    void bolgeKovalari_data()
+    {
+        QTest::addColumn<int>("vadeGun"); // due this many days ago, negative ahead
+        QTest::addColumn<int>("vadeSaat");
+        QTest::addColumn<int>("gun");     // the report's days past due
+        QTest::addColumn<QString>("kolon");
+
+        QTest::newRow("due in 90 days: [..-61]") << -90 << 0 << -90 << "S0";
+        QTest::newRow("due in 61 days: [..-61]") << -61 << 0 << -61 << "S0";
+        QTest::newRow("due in 60 days: [-60..0]") << -60 << 0 << -60 << "S1";
+        QTest::newRow("due today: [-60..0]") << 0 << 0 << 0 << "S1";
+        QTest::newRow("due yesterday noon, 0 days: [-60..0]") << 1 << 12 << 0 << "S1";
+        QTest::newRow("1 day: [1..15]") << 1 << 0 << 1 << "S2";
+        QTest::newRow("15 days: [1..15]") << 15 << 0 << 15 << "S2";
+        QTest::newRow("16 days ago noon, 15 days: [1..15]") << 16 << 12 << 15 << "S2";
+        QTest::newRow("16 days: [16..30]") << 16 << 0 << 16 << "S3";
+        QTest::newRow("30 days: [16..30]") << 30 << 0 << 30 << "S3";
+        QTest::newRow("31 days: [31..45]") << 31 << 0 << 31 << "S4";
+        QTest::newRow("45 days: [31..45]") << 45 << 0 << 45 << "S4";
+        QTest::newRow("46 days: [46..90]") << 46 << 0 << 46 << "S5";
+        QTest::newRow("90 days: [46..90]") << 90 << 0 << 90 << "S5";
+        QTest::newRow("91 days: [91..360]") << 91 << 0 << 91 << "S6";
+        QTest::newRow("360 days: [91..360]") << 360 << 0 << 360 << "S6";
+        QTest::newRow("361 days ago noon, 360 days: [91..360]") << 361 << 12 << 360 << "S6";
+        QTest::newRow("361 days: [361..]") << 361 << 0 << 361 << "S7";
+        QTest::newRow("two years: [361..]") << 730 << 0 << 730 << "S7";
+    }
+    void bolgeKovalari()
+    {
+        QFETCH(int, vadeGun);
+        QFETCH(int, vadeSaat);
+        QFETCH(int, gun);
+        QFETCH(QString, kolon);
+        const QDate bugun = QDate::currentDate();
+        const QDateTime vade(bugun.addDays(-vadeGun), QTime(vadeSaat, 0));
+        QCOMPARE(gecikmeGunu(vade, bugun), gun);
+
+        test::TTestVeritabani t(200);
+        TSirketBaglanti& db = t.db();
+        db.calistir(QStringLiteral("insert into tb_carisabit (cari_kod, cari_isim, IL, plasiyer_kodu) "
+                                   "values ('999.TEST', 'TEST OTO', 'Konya', 'PLS77')"));
+        // Paid down to part of the newest debit: only that part is aged.
+        const QString ins = QStringLiteral(
+            "insert into TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, HAREKET_TURU, BORC, ALACAK) "
+            "values ('999.TEST', :t, :v, :no, :tur, :b, :a)");
+        auto yaz = [&](const QDateTime& tarih, const QDateTime& v, const char* no, double b, double a) {
+            db.calistir(ins, {{QStringLiteral("t"), tarih.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                              {QStringLiteral("v"), v.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))},
+                              {QStringLiteral("no"), QString::fromLatin1(no)},
+                              {QStringLiteral("tur"), b > 0 ? QStringLiteral("B") : QStringLiteral("D")},
+                              {QStringLiteral("b"), b},
+                              {QStringLiteral("a"), a}});
+        };
+        const QDateTime once(bugun.addDays(-800), QTime(9, 0));
+        yaz(once, once, "F1", 500, 0);
+        yaz(once.addDays(1), once.addDays(1), "T1", 0, 700);
+        yaz(once.addDays(2), vade, "F2", 1234.56, 0);
+
+        const TSonuc s = TPlasiyerAnaliz(db).bolgeYaslandirma(QStringLiteral("PLS77"));
+        QCOMPARE(s.rowCount(), 1);
+        QCOMPARE(s.real(QStringLiteral("BAKIYE")), 1034.56);
+        QStringList dolu, eksik;
+        for (int k = 0; k <= 7; ++k) {
+            const QString alan = QStringLiteral("S%1").arg(k);
+            if (!s.hasColumn(alan))
+                eksik << alan;
+            else if (s.real(alan) != 0)
+                dolu << alan;
+        }
+        QCOMPARE(dolu, QStringList{kolon});
+        QCOMPARE(s.real(kolon), 1034.56);
+        QVERIFY2(eksik.isEmpty(), qPrintable(eksik.join(QLatin1Char(','))));
     }
 };
 

@@ -2,6 +2,7 @@
 // ap_SiparisKaydetDepo, the payment road for customers who pay first, the refusals and the
 // overdue-debt warning.
 #include "TestSupport.h"
+#include "account/Yaslandirma.h"
 #include "core/HataGunlugu.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -44,6 +45,33 @@ void ekle(TSirketBaglanti& db, const TProgramUser& u, const QString& stok, doubl
     if (!onay)
         db.calistir(QStringLiteral("update tb_sepet set sp_onay=0 where cari_kodu=:c and stok_kodu=:s"),
                     {{"c", u.CariKodu}, {"s", stok}});
+}
+
+// One account movement of a test customer: dated `tarihGun` days ago, due `vadeGun` days ago
+// (negative: still ahead) at `vadeSaat` o'clock.
+struct TCariHareket
+{
+    const char* no;
+    int tarihGun;
+    int vadeGun;
+    double borc;
+    double alacak;
+    int vadeSaat = 0;
+};
+
+void hareketleriYaz(TSirketBaglanti& db, const QString& cari, const QList<TCariHareket>& hareketler)
+{
+    const QDate bugun = QDate::currentDate();
+    for (const TCariHareket& h : hareketler)
+        db.calistir(QStringLiteral("insert into TBLCAHAR (CARI_KOD, TARIH, VADE_TARIHI, BELGE_NO, ACIKLAMA, HAREKET_TURU, "
+                                   "BORC, ALACAK) values (:c, :t, :v, :no, '', :tur, :b, :a)"),
+                    {{"c", cari},
+                     {"t", QDateTime(bugun.addDays(-h.tarihGun), QTime(10, 0)).toString(Qt::ISODate).replace('T', ' ')},
+                     {"v", QDateTime(bugun.addDays(-h.vadeGun), QTime(h.vadeSaat, 0)).toString(Qt::ISODate).replace('T', ' ')},
+                     {"no", QString::fromLatin1(h.no)},
+                     {"tur", h.borc > 0 ? QStringLiteral("B") : QStringLiteral("D")},
+                     {"b", h.borc},
+                     {"a", h.alacak}});
 }
 
 int sayi(TSirketBaglanti& db, const QString& sql, const TParams& p = {})
@@ -100,6 +128,8 @@ struct TGonderim
     }
 };
 } // namespace
+
+Q_DECLARE_METATYPE(QList<TCariHareket>)
 
 class TstSiparis : public QObject
 {
@@ -393,6 +423,67 @@ private slots:
         TSiparisGonderici temiz(db, b, g.ayarlar, g.sepet);
         QVERIFY(!temiz.vadeKontrolu(&s1));
         QVERIFY(!temiz.OdeAlMi(kBayi, tutar));
+    }
+
+    // The overdue debt is what the ageing report leaves open past the allowed days: payments
+    // close the oldest debts first, whatever their due dates; days are counted as the report
+    // counts them. The pay-first check takes the same amount.
+    void vadesiGecmisAcikBorc_data()
+    {
+        QTest::addColumn<QList<TCariHareket>>("hareketler");
+        QTest::addColumn<int>("gecmisGun");
+        QTest::addColumn<double>("s1");
+
+        QTest::newRow("payment closes the older debt not yet due, the newer one is overdue")
+            << QList<TCariHareket>{{"F1", 70, -20, 5000, 0}, {"F2", 60, 40, 3000, 0}, {"T1", 10, 10, 0, 5000}} << 30
+            << 3000.0;
+        QTest::newRow("payment above the older debt eats into the overdue one")
+            << QList<TCariHareket>{{"F1", 70, -20, 5000, 0}, {"F2", 60, 40, 3000, 0}, {"T1", 10, 10, 0, 6000}} << 30
+            << 2000.0;
+        const QList<TCariHareket> ornek{
+            {"F1", 130, 70, 100, 0}, {"F2", 100, 40, 200, 0}, {"T1", 80, 80, 0, 250}, {"F3", 70, 10, 300, 0}};
+        QTest::newRow("oldest debit paid, part of the next one open, 30 days") << ornek << 30 << 50.0;
+        QTest::newRow("oldest debit paid, part of the next one open, 0 days") << ornek << 0 << 350.0;
+        QTest::newRow("exactly the allowed days is not overdue") << QList<TCariHareket>{{"F1", 60, 30, 1000, 0}} << 30 << 0.0;
+        QTest::newRow("a day more is") << QList<TCariHareket>{{"F1", 60, 31, 1000, 0}} << 30 << 1000.0;
+        QTest::newRow("due at noon: the half day is dropped")
+            << QList<TCariHareket>{{"F1", 60, 31, 1000, 0, 12}} << 30 << 0.0;
+        QTest::newRow("in credit") << QList<TCariHareket>{{"F1", 100, 90, 1000, 0}, {"T1", 10, 10, 0, 1500}} << 30 << 0.0;
+    }
+    void vadesiGecmisAcikBorc()
+    {
+        QFETCH(QList<TCariHareket>, hareketler);
+        QFETCH(int, gecmisGun);
+        QFETCH(double, s1);
+        test::TTestVeritabani t(200);
+        TSirketBaglanti& db = t.db();
+        const QString kod = QStringLiteral("999.TEST");
+        db.calistir(QStringLiteral("insert into tb_carisabit (cari_kod, cari_isim) values (:c, 'TEST OTO')"), {{"c", kod}});
+        hareketleriYaz(db, kod, hareketler);
+        const TProgramUser u = kullanici(kod);
+        TGonderim g(db, u);
+        g.ayarlar.Vade_GecmisGun = gecmisGun;
+        g.ayarlar.Vade_AltLimit = 0;
+        const TSiparisGonderici s(db, u, g.ayarlar, g.sepet);
+
+        double okunan = -1;
+        QCOMPARE(s.vadeKontrolu(&okunan), s1 > 0);
+        QCOMPARE(okunan, s1);
+        double tutar = 0;
+        QCOMPARE(s.OdeAlMi(kod, tutar), s1 > 0);
+        if (s1 > 0)
+            QCOMPARE(tutar, s1);
+
+        // The report's rows past the allowed days hold the same amount.
+        double borc = 0;
+        for (const TCariHareket& h : hareketler)
+            borc += h.borc - h.alacak;
+        double raporda = 0;
+        if (borc > 0)
+            for (const TYaslandirmaSatiri& r : TYaslandirmaRaporu(db).hesapla(kod, borc).satirlar)
+                if (r.gun > gecmisGun)
+                    raporda += r.tutar;
+        QCOMPARE(okunan, raporda);
     }
 
     void webAdresleri()

@@ -1,6 +1,7 @@
 -- params: CARIKOD
 -- columns: marka, satis_tutari
--- The customer's purchases by brand over all its invoices (lines before VAT).
+-- The customer's purchases by brand over all its invoices (lines before VAT), net of its
+-- returns: a return invoice ("NOLU GIREN IADE") keeps its lines positive, so they are taken off.
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 GO
@@ -9,7 +10,8 @@ CREATE OR ALTER PROCEDURE dbo.ap_CariMarkaAnaliz
 AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
+    SELECT s.marka AS marka,
+           ROUND(SUM(CASE WHEN f.ACIKLAMA = N'NOLU GIREN IADE' THEN -t.NETTUTAR ELSE t.NETTUTAR END), 2) AS satis_tutari
     FROM dbo.TBLFATUTRA t
     JOIN dbo.TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
     JOIN dbo.tb_stoksabit s ON s.stok_kodu = t.STOK_KODU

@@ -1,6 +1,7 @@
 -- params: CARIKOD
 -- columns: MARKA, STOK_KODU, STOK_ADI, MIKTAR
--- The products behind each brand of the customer's brand analysis, with the quantity bought.
+-- The products behind each brand of the customer's brand analysis, with the quantity bought
+-- net of the quantity returned (return invoices, "NOLU GIREN IADE", keep their lines positive).
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 GO
@@ -9,7 +10,8 @@ CREATE OR ALTER PROCEDURE dbo.ap_CariMarkaAnalizDetay
 AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT s.marka AS MARKA, s.stok_kodu AS STOK_KODU, s.stok_adi AS STOK_ADI, SUM(t.MIKTAR) AS MIKTAR
+    SELECT s.marka AS MARKA, s.stok_kodu AS STOK_KODU, s.stok_adi AS STOK_ADI,
+           SUM(CASE WHEN f.ACIKLAMA = N'NOLU GIREN IADE' THEN -t.MIKTAR ELSE t.MIKTAR END) AS MIKTAR
     FROM dbo.TBLFATUTRA t
     JOIN dbo.TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
     JOIN dbo.tb_stoksabit s ON s.stok_kodu = t.STOK_KODU

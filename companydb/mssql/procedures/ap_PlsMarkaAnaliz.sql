@@ -1,6 +1,7 @@
 -- params: PLASIYERKODU, STARTMONTH, ENDMONTH
 -- columns: marka, satis_tutari
--- Sales by brand this year between the two months (invoice lines before VAT), for the
+-- Sales by brand this year between the two months (invoice lines before VAT), net of returns
+-- (return invoices, "NOLU GIREN IADE", keep their lines positive and are taken off), for the
 -- representative's customers, or every customer when the code is NULL.
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
@@ -12,7 +13,8 @@ CREATE OR ALTER PROCEDURE dbo.ap_PlsMarkaAnaliz
 AS
 BEGIN
     SET NOCOUNT ON;
-    SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
+    SELECT s.marka AS marka,
+           ROUND(SUM(CASE WHEN f.ACIKLAMA = N'NOLU GIREN IADE' THEN -t.NETTUTAR ELSE t.NETTUTAR END), 2) AS satis_tutari
     FROM dbo.TBLFATUTRA t
     JOIN dbo.TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
     JOIN dbo.tb_carisabit c ON c.cari_kod = f.FAT_CARIKOD

@@ -1,7 +1,9 @@
 -- params: CARIKOD
 -- columns: marka, satis_tutari
--- The customer's purchases by brand over all its invoices (lines before VAT).
-SELECT s.marka AS marka, ROUND(SUM(t.NETTUTAR), 2) AS satis_tutari
+-- The customer's purchases by brand over all its invoices (lines before VAT), net of its
+-- returns: a return invoice ("NOLU GIREN IADE") keeps its lines positive, so they are taken off.
+SELECT s.marka AS marka,
+       ROUND(SUM(CASE WHEN f.ACIKLAMA = 'NOLU GIREN IADE' THEN -t.NETTUTAR ELSE t.NETTUTAR END), 2) AS satis_tutari
 FROM TBLFATUTRA t
 JOIN TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
 JOIN tb_stoksabit s ON s.stok_kodu = t.STOK_KODU

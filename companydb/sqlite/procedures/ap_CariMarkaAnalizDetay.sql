@@ -1,7 +1,9 @@
 -- params: CARIKOD
 -- columns: MARKA, STOK_KODU, STOK_ADI, MIKTAR
--- The products behind each brand of the customer's brand analysis, with the quantity bought.
-SELECT s.marka AS MARKA, s.stok_kodu AS STOK_KODU, s.stok_adi AS STOK_ADI, SUM(t.MIKTAR) AS MIKTAR
+-- The products behind each brand of the customer's brand analysis, with the quantity bought
+-- net of the quantity returned (return invoices, "NOLU GIREN IADE", keep their lines positive).
+SELECT s.marka AS MARKA, s.stok_kodu AS STOK_KODU, s.stok_adi AS STOK_ADI,
+       SUM(CASE WHEN f.ACIKLAMA = 'NOLU GIREN IADE' THEN -t.MIKTAR ELSE t.MIKTAR END) AS MIKTAR
 FROM TBLFATUTRA t
 JOIN TBLFATUIRS f ON f.FIS_KEY = t.FIS_KEY
 JOIN tb_stoksabit s ON s.stok_kodu = t.STOK_KODU

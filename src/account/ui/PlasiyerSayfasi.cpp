@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <iterator>
+
 namespace kv {
 
 
@@ -137,10 +139,12 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
                                  {QStringLiteral("CARI_ISIM"), tr("Cari İsim"), TBicim::Metin, 0, 200},
                                  {QStringLiteral("VADE"), tr("Vade"), TBicim::Ondalik, 0, 50},
                                  {QStringLiteral("BAKIYE"), tr("Bakiye"), TBicim::Ondalik, 2, 100}};
-    const char* kovalar[] = {"[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]", "[91..360]"};
+    // S0 to S7 by days past due; the two ends hold what lies beyond the ranges, so every
+    // open debit is under a caption that names its age.
+    const char* kovalar[] = {"[..-61]", "[-60..0]", "[1..15]", "[16..30]", "[31..45]", "[46..90]", "[91..360]", "[361..]"};
     QStringList toplamlar{QStringLiteral("BAKIYE")};
-    for (int i = 0; i < 6; ++i) {
-        const QString alan = QStringLiteral("S%1").arg(i + 1);
+    for (int i = 0; i < int(std::size(kovalar)); ++i) {
+        const QString alan = QStringLiteral("S%1").arg(i);
         kolonlar.append({alan, QString::fromLatin1(kovalar[i]), TBicim::Ondalik, 2, 90});
         toplamlar << alan;
     }
