@@ -36,9 +36,13 @@ QString siparisAktar() { return QStringLiteral("EXEC ap_SiparisAktar"); }
 
 QString siparisAc()
 {
-    return sqlSatirlar({"UPDATE ", "  tb_siparis  ", "SET ", "  onaylanmis = :onaylanmis,", "  entegre = :entegre",
-                        "WHERE ", "  siparis_no = :siparis_no"});
+    return sqlSatirlar({"UPDATE ", "  tb_siparis  ", "SET ", "  onaylanmis = :onaylanmis,", "  entegre = :entegre,",
+                        "  muhasebe_onay = 'H',", "  onay_tarih = NULL,", "  aktaran = NULL,", "  siparis_yanit = '',",
+                        "  entegre_no = ''", "WHERE ", "  siparis_no = :siparis_no",
+                        "  and onaylanmis='E' and isnull(entegre_no,'')=''"});
 }
+
+QString siparisDurumu() { return QStringLiteral("select onaylanmis,entegre_no from tb_siparis where siparis_no=:siparis_no"); }
 
 QString detayBaslik()
 {
@@ -186,6 +190,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("bekleyen siparişler"), bekleyenSiparisler()},
         {QStringLiteral("sipariş aktar"), siparisAktar()},
         {QStringLiteral("sipariş aç"), siparisAc()},
+        {QStringLiteral("sipariş durumu"), siparisDurumu()},
         {QStringLiteral("detay başlık"), detayBaslik()},
         {QStringLiteral("detay satırlar"), detaySatirlar()},
         {QStringLiteral("satır sil"), satirSil()},

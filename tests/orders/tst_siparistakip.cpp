@@ -221,15 +221,18 @@ private slots:
         QVERIFY(!d.sil());
 
         TSiparisTakip takip(t.db());
-        QVERIFY(!takip.siparisAc(QString()));
-        QVERIFY(!takip.siparisAc(QStringLiteral("999999")));
-        QVERIFY(takip.siparisAc(QString::number(no)));
+        using A = TSiparisTakip::TAcmaSonucu;
+        QCOMPARE(takip.siparisAc(QString()), A::Bulunamadi);
+        QCOMPARE(takip.siparisAc(QStringLiteral("999999")), A::Bulunamadi);
+        QCOMPARE(takip.siparisAc(QString::number(no)), A::Acildi);
         const TSonuc a = t.db().sorgu(QStringLiteral("select onaylanmis,entegre from tb_siparis where siparis_no=:n"), {{QStringLiteral("n"), no}});
         QCOMPARE(a.text(QStringLiteral("onaylanmis")), QStringLiteral("H"));
         QCOMPARE(a.text(QStringLiteral("entegre")), QStringLiteral("H"));
+        QCOMPARE(takip.siparisAc(QString::number(no)), A::Bekliyor);
         QVERIFY(d.sil());
         QCOMPARE(t.db().sorgu(QStringLiteral("select onaylanmis from tb_siparis where siparis_no=:n"), {{QStringLiteral("n"), no}})
                      .text(QStringLiteral("onaylanmis")), QStringLiteral("S"));
+        QCOMPARE(takip.siparisAc(QString::number(no)), A::Silinmis);
     }
 
     void offerDecisions()

@@ -65,6 +65,9 @@ TSonuc durumKelimeli(const TSonuc& s, const QString& alan, const QString& yeni, 
     return TSonuc(kolonlar, satirlar);
 }
 
+// The sales-support desk: approves, re-opens and sees every customer's orders.
+bool satisDestekMi(const TProgramUser& u) { return u.KullaniciTipi == 2; }
+
 // The row as the grid shows it (the list may be sorted), as a result of one row.
 TSonuc gosterilenSatir(const TListeModel& m, int satir)
 {
@@ -107,7 +110,6 @@ void TSiparisModulu::kur(IKabuk& kabuk)
     siparis.sira = 30;
     siparisSayfasiKur(kabuk.sayfaEkle(siparis));
 
-    const auto satisDestekMi = [](const TProgramUser& u) { return u.KullaniciTipi == 2; };
     TSayfaTanimi destek;
     destek.buton = QStringLiteral("btnSatisDestek");
     destek.sayfa = QStringLiteral("tabSatisDestek");
@@ -123,7 +125,7 @@ void TSiparisModulu::kur(IKabuk& kabuk)
     onay.tik = [this] { m_onay->tmrSiparisOnayTimer(); };
     QTimer* tmrSiparisOnay = kabuk.zamanlayiciEkle(onay);
     // The pending-order alert runs for the sales-support desk only.
-    connect(&o, &TOturum::ayarlarYuklendi, tmrSiparisOnay, [&o, tmrSiparisOnay, satisDestekMi] {
+    connect(&o, &TOturum::ayarlarYuklendi, tmrSiparisOnay, [&o, tmrSiparisOnay] {
         if (satisDestekMi(o.user()) && !o.kapaniyorMu())
             tmrSiparisOnay->start();
         else
@@ -382,12 +384,30 @@ void TSiparisModulu::siparisDetayGoster(const QString& siparisNo)
 
 bool TSiparisModulu::siparisAc(const QString& siparisNo)
 {
-    if (!m_takip->siparisAc(siparisNo)) {
-        MesajGoster(tr("Sipariş bulunamadı, açılmadı."), mtDikkat);
+    // Re-opening undoes the desk's decision: the desk's alone, whoever calls.
+    if (!m_kabuk || !satisDestekMi(m_kabuk->oturum().user()) || siparisNo.isEmpty())
         return false;
+    if (!OnayAl(tr("Sipariş tekrar onaya açılsın mı?")))
+        return false;
+    using S = TSiparisTakip::TAcmaSonucu;
+    switch (m_takip->siparisAc(siparisNo)) {
+    case S::Acildi:
+        MesajGoster(tr("Sipariş Açıldı."), mtOlumlu);
+        return true;
+    case S::Bulunamadi:
+        MesajGoster(tr("Sipariş bulunamadı."), mtDikkat);
+        break;
+    case S::Silinmis:
+        MesajGoster(tr("Silinmiş sipariş tekrar açılamaz."), mtDikkat);
+        break;
+    case S::Bekliyor:
+        MesajGoster(tr("Sipariş zaten onay bekliyor."), mtDikkat);
+        break;
+    case S::ErpNumarali:
+        MesajGoster(tr("ERP'ye aktarılmış sipariş tekrar açılamaz."), mtDikkat);
+        break;
     }
-    MesajGoster(tr("Sipariş Açıldı."), mtOlumlu);
-    return true;
+    return false;
 }
 
 } // namespace kv
