@@ -6,6 +6,7 @@
 #include "PencereYardimi.h"
 #include "TestSupport.h"
 #include "TestTerminali.h"
+#include "basket/BasketSql.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
@@ -32,6 +33,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 
 using namespace kv;
 using namespace kv::test;
@@ -96,6 +98,35 @@ int kontrolSiparisi(TSirketBaglanti& db)
                      {QStringLiteral("m"), satirlar[i].miktar}, {QStringLiteral("b"), satirlar[i].brut},
                      {QStringLiteral("i1"), satirlar[i].isk1}, {QStringLiteral("i2"), satirlar[i].isk2}});
     return no;
+}
+
+// An order of the demo dealer saved by the order save from these basket lines, as a dealer's
+// "Sipariş Gönder" saves it.
+struct TSepetSatiri
+{
+    QString stokKodu;
+    double miktar;
+    double cepIsk;
+};
+int sepettenSiparis(TSirketBaglanti& db, const QList<TSepetSatiri>& satirlar)
+{
+    db.calistir(QStringLiteral("delete from tb_sepet where cari_kodu=:c"), {{QStringLiteral("c"), kBayi}});
+    for (const TSepetSatiri& s : satirlar)
+        db.calistir(QStringLiteral("insert into tb_sepet (cari_kodu,stok_kodu,miktar,terminal_no,cep_isk,kayit_id,sp_onay) "
+                                   "values (:c,:s,:m,1,:i,:c,1)"),
+                    {{QStringLiteral("c"), kBayi}, {QStringLiteral("s"), s.stokKodu}, {QStringLiteral("m"), s.miktar},
+                     {QStringLiteral("i"), s.cepIsk}});
+    TSonuc r;
+    db.islem([&] {
+        r = db.sorgu(BasketSql::siparisKaydet(),
+                     {{QStringLiteral("CARIKOD"), kBayi}, {QStringLiteral("PLASIYERMI"), QStringLiteral("H")},
+                      {QStringLiteral("PLASIYERKODU"), QString()}, {QStringLiteral("TERMINALNO"), 1},
+                      {QStringLiteral("TUMU"), 1}, {QStringLiteral("SIPARISNOT"), QString()},
+                      {QStringLiteral("SEVKTIPI"), QStringLiteral("N")}, {QStringLiteral("SEVKFIRMA"), QString()},
+                      {QStringLiteral("GONDERENID"), kBayi}, {QStringLiteral("NAKLIYE"), 0.0},
+                      {QStringLiteral("SUBEKODU"), QString()}, {QStringLiteral("DEPOKODU"), QString()}});
+    });
+    return r.integer(QStringLiteral("SIPARIS_NO"));
 }
 
 } // namespace
@@ -351,6 +382,59 @@ private slots:
                               yeni.text(0, QStringLiteral("stok_kodu")) + QStringLiteral("/") + yeni.text(0, QStringLiteral("islem"))}),
                  beklenen);
         QCOMPARE(yeni.text(0, QStringLiteral("durum")), QStringLiteral("A"));
+    }
+
+    // "Satir Sil" writes the totals of the lines left as the order save writes them (line
+    // amounts and general discounts in kuruş): the header equals that of an order saved with
+    // those lines alone, and no amount carries a fraction of a kuruş.
+    void lineDeleteWritesTotalsAsTheOrderSave()
+    {
+        test::TScriptedNotices n;
+        n.defaultAnswer = true;
+        test::TTestVeritabani t(300);
+        const TSonuc u = t.db().sorgu(QStringLiteral("select stok_kodu from tb_stoksabit where liste_fiat>0 and br1_payda<=1 "
+                                                     "and stok_kodu not like 'BRF%' order by stok_kodu limit 3"));
+        QCOMPARE(u.rowCount(), 3);
+        const auto kod = [&u](int i) { return u.text(i, QStringLiteral("stok_kodu")); };
+        const int no = sepettenSiparis(t.db(), {{kod(0), 3, 2.5}, {kod(1), 7, 0}, {kod(2), 1, 0}});
+        const int kalanlar = sepettenSiparis(t.db(), {{kod(0), 3, 2.5}, {kod(1), 7, 0}});
+        QVERIFY(no > 0 && kalanlar > no);
+
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek4"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
+        TListeSayfasi* onay = destek.liste("grdSiparisOnay");
+        onay->setCariSatir(satirBul(onay, no));
+        QVERIFY(onay->cariSatir() >= 0);
+        QString kdvKutusu, toplamKutusu;
+        modalda("TFrmSiparisDetay", [&](QWidget* d) {
+            auto* satirlar = qobject_cast<TListeSayfasi*>(bul<QTableView>(d, "grdSiparisDetay")->parentWidget());
+            for (int r = 0; r < satirlar->model()->rowCount(); ++r)
+                if (satirlar->model()->metin(r, QStringLiteral("stok_kodu")) == kod(2))
+                    satirlar->setCariSatir(r);
+            bul<QAction>(d, "actSatirSil")->trigger();
+            QCOMPARE(satirlar->model()->rowCount(), 2);
+            kdvKutusu = bul<QLineEdit>(d, "numKdv")->text();
+            toplamKutusu = bul<QLineEdit>(d, "numGenelToplam")->text();
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        bul<QPushButton>(destek.w.get(), "btnSiparisAc")->click();
+
+        const QString baslik = QStringLiteral("select brut_toplam,iskonto,kdv,genel_toplam,genel_isk1t,genel_isk2t,genel_isk3t "
+                                              "from tb_siparis where siparis_no=:n");
+        const TSonuc silinen = t.db().sorgu(baslik, {{QStringLiteral("n"), no}});
+        const TSonuc kaydedilen = t.db().sorgu(baslik, {{QStringLiteral("n"), kalanlar}});
+        for (const QString& k : silinen.columns()) {
+            const double v = silinen.real(k);
+            QVERIFY2(qAbs(v * 100 - std::round(v * 100)) < 1e-6, qPrintable(k + QStringLiteral(" ") + QString::number(v, 'g', 17)));
+            QVERIFY2(qAbs(v - kaydedilen.real(k)) < 1e-9,
+                     qPrintable(k + QStringLiteral(" ") + QString::number(v, 'g', 17) + QStringLiteral(" <> ") +
+                                QString::number(kaydedilen.real(k), 'g', 17)));
+        }
+        QVERIFY(silinen.real(QStringLiteral("genel_isk1t")) > 0);
+        QCOMPARE(kdvKutusu, sayiMetni(kaydedilen.real(QStringLiteral("kdv")), 2));
+        QCOMPARE(toplamKutusu, sayiMetni(kaydedilen.real(QStringLiteral("genel_toplam")), 2));
     }
 
     void controlSheetToPdf()
