@@ -160,7 +160,10 @@ QString bakiyeIslemInsert()
                         "           ,:islem", "           ,:durum)"});
 }
 
-QString plasiyerBakiyeleri() { return QStringLiteral("EXEC ap_MSiparisBakPlasiyer @PLASIYERKODU=:PLASIYERKODU"); }
+QString plasiyerBakiyeleri()
+{
+    return QStringLiteral("EXEC ap_MSiparisBakPlasiyer @PLASIYERKODU=:PLASIYERKODU,@CARIKOD=:CARIKOD");
+}
 
 QString erpSiparisCarisi()
 {

@@ -12,6 +12,7 @@
 #include "core/Properties.h"
 #include "core/TurkceSayi.h"
 #include "db/DataListeModul.h"
+#include "orders/BakiyeIslemleri.h"
 #include "orders/SiparisDetay.h"
 #include "orders/ui/SiparisFisi.h"
 #include "orders/ui/SiparisOnaySayfasi.h"
@@ -26,6 +27,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -435,6 +437,42 @@ private slots:
         QVERIFY(silinen.real(QStringLiteral("genel_isk1t")) > 0);
         QCOMPARE(kdvKutusu, sayiMetni(kaydedilen.real(QStringLiteral("kdv")), 2));
         QCOMPARE(toplamKutusu, sayiMetni(kaydedilen.real(QStringLiteral("genel_toplam")), 2));
+    }
+
+    // The desk has no customers of its own: its "Sipariş Bakiyeleri" lists every customer's
+    // open ERP order lines, and one customer's when a code is given.
+    void deskSeesEveryCustomersOpenBalances()
+    {
+        test::TScriptedNotices n;
+        test::TTestVeritabani t(300);
+        const TSonuc hepsi = TBakiyeIslemleri(t.db()).plasiyerBakiyeleri(QString());
+        QSet<QString> cariler;
+        int bayininki = 0;
+        for (int r = 0; r < hepsi.rowCount(); ++r) {
+            cariler.insert(hepsi.text(r, QStringLiteral("cari_kod")));
+            bayininki += hepsi.text(r, QStringLiteral("cari_kod")) == kBayi ? 1 : 0;
+        }
+        QVERIFY(cariler.size() > 1);
+        QVERIFY(bayininki > 0);
+
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek5"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QTabWidget>(destek.w.get(), "pcSatisDestek")->setCurrentWidget(bul(destek.w.get(), "tsPlasiyerBakiye"));
+        TListeSayfasi* bakiye = destek.liste("grdPlasiyerBakiye");
+        bul<QPushButton>(destek.w.get(), "btnBakiyeYenile")->click();
+        QCOMPARE(bakiye->model()->rowCount(), hepsi.rowCount());
+
+        // One customer: typed, then Enter reads again.
+        auto* cari = bul<QLineEdit>(destek.w.get(), "edtBakiyeCariKodu");
+        cari->setText(kBayi);
+        QTest::keyClick(cari, Qt::Key_Return);
+        QCOMPARE(bakiye->model()->rowCount(), bayininki);
+        for (int r = 0; r < bakiye->model()->rowCount(); ++r)
+            QCOMPARE(bakiye->model()->metin(r, QStringLiteral("cari_kod")), kBayi);
+        cari->clear();
+        bul<QPushButton>(destek.w.get(), "btnBakiyeYenile")->click();
+        QCOMPARE(bakiye->model()->rowCount(), hepsi.rowCount());
     }
 
     void controlSheetToPdf()

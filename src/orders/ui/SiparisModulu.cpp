@@ -15,18 +15,21 @@
 #include "orders/ui/frmSiparisKapatma.h"
 #include "orders/ui/frmTeklifKarar.h"
 #include "orders/ui/frmTekrarSiparis.h"
-#include "widgets/OlayIzleyici.h"
 #include "widgets/ListeSayfasi.h"
+#include "widgets/OlayIzleyici.h"
+#include "widgets/frmRehber.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -258,6 +261,24 @@ void TSiparisModulu::destekSayfasiKur(QWidget* tab)
 
     QWidget* bakiye = sekmeEkle(m_pcSatisDestek, "tsPlasiyerBakiye", tr("Sipariş Bakiyeleri"));
     auto* bakiyeUst = new QHBoxLayout;
+    // Empty: every customer's balances.
+    bakiyeUst->addWidget(new QLabel(tr("Cari Kodu"), bakiye));
+    m_bakiyeCari = new QLineEdit(bakiye);
+    m_bakiyeCari->setObjectName(QStringLiteral("edtBakiyeCariKodu"));
+    m_bakiyeCari->setClearButtonEnabled(true);
+    bakiyeUst->addWidget(m_bakiyeCari);
+    connect(m_bakiyeCari, &QLineEdit::returnPressed, this, &TSiparisModulu::plasiyerBakiyeleriniYukle);
+    auto* cariRehber = new QToolButton(bakiye);
+    cariRehber->setObjectName(QStringLiteral("btnBakiyeCariRehber"));
+    cariRehber->setText(QStringLiteral("..."));
+    bakiyeUst->addWidget(cariRehber);
+    connect(cariRehber, &QToolButton::clicked, this, [this] {
+        const QString secilen = TRehber::RehberCreate(m_kabuk->db(), rbCari, false, {}, m_kabuk->pencere());
+        if (secilen.isEmpty())
+            return;
+        m_bakiyeCari->setText(secilen);
+        plasiyerBakiyeleriniYukle();
+    });
     connect(butonEkle(bakiye, bakiyeUst, "btnBakiyeYenile", tr("Yenile")), &QPushButton::clicked, this,
             &TSiparisModulu::plasiyerBakiyeleriniYukle);
     bakiyeUst->addStretch();
@@ -344,7 +365,10 @@ void TSiparisModulu::plasiyerBakiyeleriniYukle()
     if (!girisYapildi())
         return;
     TBakiyeIslemleri b(m_kabuk->db());
-    m_plasiyerBakiye->yukle(b.plasiyerBakiyeleri(m_kabuk->oturum().user().CariPlasiyerKodu));
+    const TProgramUser& u = m_kabuk->oturum().user();
+    // The desk has no customers of its own: its code would find none, so it sees everyone's.
+    const QString plasiyer = satisDestekMi(u) ? QString() : u.CariPlasiyerKodu;
+    m_plasiyerBakiye->yukle(b.plasiyerBakiyeleri(plasiyer, m_bakiyeCari->text().trimmed()));
 }
 
 void TSiparisModulu::siparisIslemleri()
