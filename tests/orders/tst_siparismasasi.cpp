@@ -12,6 +12,7 @@
 #include "core/Properties.h"
 #include "core/TurkceSayi.h"
 #include "db/DataListeModul.h"
+#include "db/SirketVeritabani.h"
 #include "orders/BakiyeIslemleri.h"
 #include "orders/SiparisDetay.h"
 #include "orders/ui/SiparisFisi.h"
@@ -22,6 +23,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -129,6 +132,26 @@ int sepettenSiparis(TSirketBaglanti& db, const QList<TSepetSatiri>& satirlar)
                       {QStringLiteral("SUBEKODU"), QString()}, {QStringLiteral("DEPOKODU"), QString()}});
     });
     return r.integer(QStringLiteral("SIPARIS_NO"));
+}
+
+// A demo file as the release before the current schema scripts made it: every script but
+// the ones named.
+QString eskiSemaliDosya(const QTemporaryDir& dir, const QStringList& olmayanlar)
+{
+    const QString eskiSema = dir.filePath(QStringLiteral("schema"));
+    QDir().mkpath(eskiSema);
+    const QString sema = TSirketVeritabani::semaKlasoru();
+    const QString gorunum = TSirketVeritabani::gorunumKlasoru();
+    for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
+        if (!olmayanlar.contains(f))
+            QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f);
+    const QString dosya = dir.filePath(QStringLiteral("eski.db"));
+    TSirketVeritabani::setKlasorler(eskiSema, gorunum);
+    auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
+    TDemoAyar ayar;
+    ayar.urunSayisi = 300;
+    TDemoVeri::hazirla(dosya, ayar);
+    return dosya;
 }
 
 } // namespace
@@ -473,6 +496,50 @@ private slots:
         cari->clear();
         bul<QPushButton>(destek.w.get(), "btnBakiyeYenile")->click();
         QCOMPARE(bakiye->model()->rowCount(), hepsi.rowCount());
+    }
+
+    // The terminal before digests stored a lock password as typed. The schema upgrade at the
+    // program's start turns it into its digest, so the desk unlocks the order with it.
+    void plainLockOfTheOldTerminalUnlocks()
+    {
+        test::TScriptedNotices n;
+        QTemporaryDir dir;
+        const QString dosya = eskiSemaliDosya(dir, {QStringLiteral("0311_kilit_sifre.sql")});
+        const QString sifre = QStringLiteral("Eski-İşçi 7");
+        int no = 0;
+        {
+            TSirketBaglanti eski(QStringLiteral("eski_terminal"));
+            TBaglantiAyari a;
+            a.dosya = dosya;
+            eski.setAyar(a);
+            eski.ac();
+            no = kontrolSiparisi(eski);
+            eski.calistir(QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:s,kilit_aciklama='Eski terminal' "
+                                         "where siparis_no=:n"),
+                          {{QStringLiteral("s"), sifre}, {QStringLiteral("n"), no}});
+        }
+        TDemoVeri::hazirla(dosya); // what the program does with its file at start
+
+        TTestTerminali destek(dosya, true, QStringLiteral("destek6"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QCheckBox>(destek.w.get(), "chkKilitliler")->setChecked(false);
+        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
+        TListeSayfasi* onay = destek.liste("grdSiparisOnay");
+        onay->setCariSatir(satirBul(onay, no));
+        QVERIFY(onay->cariSatir() >= 0);
+        modalda("TfrmSiparisKilit", [&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Sipariş Kilit Aç"));
+            bul<QLineEdit>(d, "edtSifre")->setText(sifre);
+            bul<QPushButton>(d, "btnTamam")->click();
+            if (d->isVisible())
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        bul<QPushButton>(destek.w.get(), "btnKilitle")->click();
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Kilidi Açılmıştır.."));
+        QCOMPARE(destek.veri->dbSirket().sorgu(QStringLiteral("select kilitli from tb_siparis where siparis_no=:n"),
+                                               {{QStringLiteral("n"), no}}).text(QStringLiteral("kilitli")),
+                 QStringLiteral("H"));
     }
 
     void controlSheetToPdf()
