@@ -142,7 +142,9 @@ public:
     virtual ~ISiparisServisi() = default;
     // The order detail window of an order (sales support).
     virtual void siparisDetayGoster(const QString& siparisNo) = 0;
-    // "Sipariş Aç": the order waits for approval again; true only when a row changed.
+    // "Sipariş Aç" of the sales-support desk: after the user's yes, an order the desk closed
+    // waits for approval again; a refusal is told with its reason. Nothing for other users.
+    // True only when a row changed.
     virtual bool siparisAc(const QString& siparisNo) = 0;
 };
 

@@ -18,10 +18,11 @@ void TBakiyeIslemleri::kaydet(const QString& cariKodu, const QList<TBakiyeIstegi
     });
 }
 
-TSonuc TBakiyeIslemleri::plasiyerBakiyeleri(const QString& plasiyerKodu)
+TSonuc TBakiyeIslemleri::plasiyerBakiyeleri(const QString& plasiyerKodu, const QString& cariKodu)
 {
-    return m_db.sorgu(SiparisSql::plasiyerBakiyeleri(),
-                      {{QStringLiteral("PLASIYERKODU"), plasiyerKodu.isEmpty() ? QVariant() : QVariant(plasiyerKodu)}});
+    const auto yoksaNull = [](const QString& s) { return s.isEmpty() ? QVariant() : QVariant(s); };
+    return m_db.sorgu(SiparisSql::plasiyerBakiyeleri(), {{QStringLiteral("PLASIYERKODU"), yoksaNull(plasiyerKodu)},
+                                                         {QStringLiteral("CARIKOD"), yoksaNull(cariKodu)}});
 }
 
 QString TBakiyeIslemleri::siparisCarisi(const QString& belgeNo)

@@ -27,8 +27,9 @@ public:
     // The requests of one "Kaydet", all or nothing.
     void kaydet(const QString& cariKodu, const QList<TBakiyeIstegi>& istekler, const QDate& bugun);
 
-    // The representative's customers' balances; an empty code lists every customer.
-    TSonuc plasiyerBakiyeleri(const QString& plasiyerKodu);
+    // The representative's customers' balances, narrowed to one customer when cariKodu is
+    // given; an empty code does not narrow (every representative's, every customer's).
+    TSonuc plasiyerBakiyeleri(const QString& plasiyerKodu, const QString& cariKodu = {});
 
     // The customer of an ERP order number (the typed value, no wildcards added); empty when none.
     QString siparisCarisi(const QString& belgeNo);

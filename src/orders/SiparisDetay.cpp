@@ -11,6 +11,10 @@ namespace {
 struct TDurumDegisti
 {
 };
+
+// To kuruş as the server's ROUND(x, 2) in the order save: half away from zero on the decimal
+// value, binary noise below it dropped first.
+double kurusa(double tutar) { return std::round(std::round(tutar * 100.0 * 1e6) / 1e6) / 100.0; }
 } // namespace
 
 QString genelFaktorMetni(double g1, double g2, double g3)
@@ -91,10 +95,13 @@ bool TSiparisDetay::satirSil(qint64 inckeyno)
             const TSonuc t = m_db.sorgu(SiparisSql::toplamlar(genelFaktorMetni(g1, g2, g3)),
                                         {{QStringLiteral("cari_kodu"), m_baslik.text(QStringLiteral("cari_kodu"))},
                                          {QStringLiteral("siparis_no"), no}});
-            const double b = t.real(QStringLiteral("Bruttutar"));
-            const double i = t.real(QStringLiteral("iskonto"));
-            const double k = t.real(QStringLiteral("kdv"));
-            const double s = t.real(QStringLiteral("satiriskonto"));
+            // The sums are of kuruş amounts already; rounding again only drops binary noise.
+            const double b = kurusa(t.real(QStringLiteral("Bruttutar")));
+            const double i = kurusa(t.real(QStringLiteral("iskonto")));
+            const double k = kurusa(t.real(QStringLiteral("kdv")));
+            const double s = kurusa(t.real(QStringLiteral("satiriskonto")));
+            // The general discounts cascade on the unrounded amounts, each rounded on its own,
+            // as the order save writes them.
             const double n = b - s;
             const double t1 = g1 / 100 * n;
             const double t2 = g2 / 100 * (n - t1);
@@ -102,10 +109,10 @@ bool TSiparisDetay::satirSil(qint64 inckeyno)
             if (m_db.calistir(SiparisSql::toplamlariYaz(), {{QStringLiteral("brut_toplam"), b},
                                                            {QStringLiteral("kdv"), k},
                                                            {QStringLiteral("iskonto"), i},
-                                                           {QStringLiteral("genel_toplam"), (b - i) + k},
-                                                           {QStringLiteral("genel_isk1t"), t1},
-                                                           {QStringLiteral("genel_isk2t"), t2},
-                                                           {QStringLiteral("genel_isk3t"), t3},
+                                                           {QStringLiteral("genel_toplam"), kurusa((b - i) + k)},
+                                                           {QStringLiteral("genel_isk1t"), kurusa(t1)},
+                                                           {QStringLiteral("genel_isk2t"), kurusa(t2)},
+                                                           {QStringLiteral("genel_isk3t"), kurusa(t3)},
                                                            {QStringLiteral("siparis_no"), no}}) != 1)
                 throw TDurumDegisti{};
         });

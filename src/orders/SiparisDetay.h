@@ -35,8 +35,8 @@ public:
     TBakiye bakiye();
     QString puan(const QString& onceki);
 
-    // Deletes the line, recomputes the totals and rewrites the header in one transaction;
-    // reopens the header and the lines.
+    // Deletes the line, recomputes the totals in kuruş as the order save writes them and
+    // rewrites the header in one transaction; reopens the header and the lines.
     bool satirSil(qint64 inckeyno);
     bool muhasebeOnay(const QString& kullanici);
     bool kapat(const QString& yanit, const QString& kullanici);

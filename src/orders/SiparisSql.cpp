@@ -36,9 +36,13 @@ QString siparisAktar() { return QStringLiteral("EXEC ap_SiparisAktar"); }
 
 QString siparisAc()
 {
-    return sqlSatirlar({"UPDATE ", "  tb_siparis  ", "SET ", "  onaylanmis = :onaylanmis,", "  entegre = :entegre",
-                        "WHERE ", "  siparis_no = :siparis_no"});
+    return sqlSatirlar({"UPDATE ", "  tb_siparis  ", "SET ", "  onaylanmis = :onaylanmis,", "  entegre = :entegre,",
+                        "  muhasebe_onay = 'H',", "  onay_tarih = NULL,", "  aktaran = NULL,", "  siparis_yanit = '',",
+                        "  entegre_no = ''", "WHERE ", "  siparis_no = :siparis_no",
+                        "  and onaylanmis='E' and isnull(entegre_no,'')=''"});
 }
+
+QString siparisDurumu() { return QStringLiteral("select onaylanmis,entegre_no from tb_siparis where siparis_no=:siparis_no"); }
 
 QString detayBaslik()
 {
@@ -76,15 +80,16 @@ QString karlilik()
                         "   and tb_siparisdetay.stok_kodu=tb_stoksabit.stok_kodu"});
 }
 
+// Each line's amounts in kuruş before they are added up, as the order save takes them from
+// vw_sepet_fiyat: gross, net after every discount, VAT on the rounded net, line discounts.
 QString toplamlar(const QString& faktor)
 {
-    const QString f = faktor;
-    return QStringLiteral("SELECT sum(brutfiyat*miktar) as Bruttutar,\n") +
-           QStringLiteral("sum(miktar * brutfiyat * (1-(") + f +
-           QStringLiteral(")*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as iskonto,\n") +
-           QStringLiteral("sum(miktar * brutfiyat * (") + f +
-           QStringLiteral(")*(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100)*(kdv_orani/100)) as kdv,\n") +
-           QStringLiteral("sum(miktar * brutfiyat * (1-(1-isk1/100)*(1-isk2/100)*(1-isk3/100)*(1-isk4/100)*(1-isk5/100)*(1-isk6/100))) as satiriskonto\n") +
+    const QString satir = QStringLiteral("((1-isk1/100.0)*(1-isk2/100.0)*(1-isk3/100.0)*(1-isk4/100.0)*(1-isk5/100.0)*(1-isk6/100.0))");
+    const QString net = QStringLiteral("round(brutfiyat * (") + faktor + QStringLiteral(") * ") + satir + QStringLiteral(" * miktar, 2)");
+    return QStringLiteral("SELECT sum(round(brutfiyat * miktar, 2)) as Bruttutar,\n") +
+           QStringLiteral("sum(round(brutfiyat * miktar, 2) - ") + net + QStringLiteral(") as iskonto,\n") +
+           QStringLiteral("sum(round(") + net + QStringLiteral(" * kdv_orani / 100.0, 2)) as kdv,\n") +
+           QStringLiteral("sum(round(brutfiyat * miktar * (1 - ") + satir + QStringLiteral("), 2)) as satiriskonto\n") +
            QStringLiteral(" from tb_siparisdetay\nWHERE cari_kodu=:cari_kodu and siparis_no=:siparis_no");
 }
 
@@ -155,7 +160,10 @@ QString bakiyeIslemInsert()
                         "           ,:islem", "           ,:durum)"});
 }
 
-QString plasiyerBakiyeleri() { return QStringLiteral("EXEC ap_MSiparisBakPlasiyer @PLASIYERKODU=:PLASIYERKODU"); }
+QString plasiyerBakiyeleri()
+{
+    return QStringLiteral("EXEC ap_MSiparisBakPlasiyer @PLASIYERKODU=:PLASIYERKODU,@CARIKOD=:CARIKOD");
+}
 
 QString erpSiparisCarisi()
 {
@@ -186,6 +194,7 @@ TSqlMetinleri metinler()
         {QStringLiteral("bekleyen siparişler"), bekleyenSiparisler()},
         {QStringLiteral("sipariş aktar"), siparisAktar()},
         {QStringLiteral("sipariş aç"), siparisAc()},
+        {QStringLiteral("sipariş durumu"), siparisDurumu()},
         {QStringLiteral("detay başlık"), detayBaslik()},
         {QStringLiteral("detay satırlar"), detaySatirlar()},
         {QStringLiteral("satır sil"), satirSil()},

@@ -12,7 +12,10 @@ QString siparisDetaylari();  // EXEC ap_SiparisDetay
 QString siparisBakiyeleri(); // EXEC ap_MSiparisBak
 QString bekleyenSiparisler();
 QString siparisAktar();
+// "Sipariş Aç": only an order the desk closed (approved, no ERP number); clears what the
+// close and the accounting approval wrote.
 QString siparisAc();
+QString siparisDurumu();
 
 // Order detail and approval.
 QString detayBaslik();

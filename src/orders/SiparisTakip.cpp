@@ -34,13 +34,24 @@ TSonuc TSiparisTakip::bekleyenler(bool kilitliGelmesin)
 
 TSonuc TSiparisTakip::aktarilacaklar() { return m_db.sorgu(SiparisSql::siparisAktar()); }
 
-bool TSiparisTakip::siparisAc(const QString& siparisNo)
+TSiparisTakip::TAcmaSonucu TSiparisTakip::siparisAc(const QString& siparisNo)
 {
     if (siparisNo.isEmpty())
-        return false;
-    return m_db.calistir(SiparisSql::siparisAc(), {{QStringLiteral("onaylanmis"), QStringLiteral("H")},
-                                                   {QStringLiteral("entegre"), QStringLiteral("H")},
-                                                   {QStringLiteral("siparis_no"), siparisNo}}) > 0;
+        return TAcmaSonucu::Bulunamadi;
+    const QPair<QString, QVariant> no{QStringLiteral("siparis_no"), siparisNo};
+    if (m_db.calistir(SiparisSql::siparisAc(),
+                      {{QStringLiteral("onaylanmis"), QStringLiteral("H")}, {QStringLiteral("entegre"), QStringLiteral("H")}, no}) == 1)
+        return TAcmaSonucu::Acildi;
+    // The statement's condition refused it: read why, for the user.
+    const TSonuc d = m_db.sorgu(SiparisSql::siparisDurumu(), {no});
+    if (d.isEmpty())
+        return TAcmaSonucu::Bulunamadi;
+    const QString onay = d.text(QStringLiteral("onaylanmis"));
+    if (onay == QLatin1String("S"))
+        return TAcmaSonucu::Silinmis;
+    if (onay == QLatin1String("E") && !d.text(QStringLiteral("entegre_no")).isEmpty())
+        return TAcmaSonucu::ErpNumarali;
+    return TAcmaSonucu::Bekliyor;
 }
 
 TSiparisTakip::TKilitSonucu TSiparisTakip::kilitle(const QString& siparisNo, const QString& sifre,

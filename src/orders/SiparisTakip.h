@@ -33,8 +33,10 @@ public:
     TSonuc bekleyenler(bool kilitliGelmesin);
     TSonuc aktarilacaklar();
 
-    // "Sipariş Aç": the order waits again; true only when a row changed.
-    bool siparisAc(const QString& siparisNo);
+    // "Sipariş Aç": an order the desk closed waits for approval again, with the approval, the
+    // transfer and the answer cleared. Anything else is left as it is, and the result says why.
+    enum class TAcmaSonucu { Acildi, Bulunamadi, Silinmis, Bekliyor, ErpNumarali };
+    TAcmaSonucu siparisAc(const QString& siparisNo);
 
     enum class TKilitSonucu { Tamam, SifreHatali, DurumDegisti };
     // Locks only an order that is not locked; the password is stored as its digest.

@@ -9,6 +9,8 @@
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "db/DataListeModul.h"
+#include "orders/SiparisDetay.h"
+#include "orders/SiparisTakip.h"
 #include "shell/frmListeMain.h"
 #include "widgets/ListeSayfasi.h"
 
@@ -240,7 +242,8 @@ private slots:
         QVERIFY(bul(w.get(), "PlasiyerSayfasi")->isVisible());
 
         // The order analysis opens first; over a year it lists the customers' orders with
-        // the lines of the current one, and "Sipariş Aç" makes an approved order wait again.
+        // the lines of the current one. "Sipariş Aç" is the desk's: a representative is not
+        // offered it, and running it anyway changes nothing.
         auto* pc = bul<QTabWidget>(w.get(), "pcPlasiyer");
         QCOMPARE(pc->tabText(pc->currentIndex()), QStringLiteral("Plasiyer Sipariş Analiz"));
         bul<QDateEdit>(w.get(), "dtSiparisBaslangic")->setDate(QDate::currentDate().addYears(-1));
@@ -268,15 +271,18 @@ private slots:
                 QVERIFY(satir->model()->data(i, Qt::DecorationRole).canConvert<QImage>());
             QVERIFY(satir->model()->data(i, Qt::DisplayRole).toString().isEmpty());
         }
+        QVERIFY(!bul<QAction>(w.get(), "actSiparisAc")->isVisible());
         {
             test::TScriptedNotices notices;
+            notices.defaultAnswer = true;
             bul<QAction>(w.get(), "actSiparisAc")->trigger();
-            QCOMPARE(notices.lastText(), QStringLiteral("Sipariş Açıldı."));
+            QVERIFY(notices.notices.isEmpty());
+            QVERIFY(notices.questions.isEmpty());
         }
         QCOMPARE(t.db().sorgu(QStringLiteral("select onaylanmis from tb_siparis where siparis_no=:n"), {{QStringLiteral("n"), no}})
                      .text(QStringLiteral("onaylanmis")),
-                 QStringLiteral("H"));
-        QCOMPARE(sip->model()->metin(sip->cariSatir(), QStringLiteral("onaylanmis")), QStringLiteral("H"));
+                 QStringLiteral("E"));
+        QCOMPARE(sip->model()->metin(sip->cariSatir(), QStringLiteral("onaylanmis")), QStringLiteral("E"));
         // Without a current order nothing is re-opened and nothing is reported.
         sip->setCariSatir(-1);
         QCOMPARE(sip->cariSatir(), -1);
@@ -347,6 +353,100 @@ private slots:
         QVERIFY(gecikmeliVar);
 
         w->ProgramClose();
+    }
+
+    // "Sipariş Aç" on the order analysis is the sales-support desk's: a representative is
+    // neither offered it nor can run it; the desk sees every customer's orders, is asked first,
+    // and re-opens only an approved order without an ERP number, clearing what closing it wrote
+    // so that it waits on the desk again. Any other state is refused with the reason.
+    void siparisAcYalnizSatisDestek_data()
+    {
+        QTest::addColumn<QString>("kullanici");
+        QTest::addColumn<QString>("durum"); // kapali: closed by the desk, no ERP number
+        QTest::addColumn<bool>("evet");
+        QTest::addColumn<QString>("bildirim"); // the notice, none when empty
+        QTest::newRow("temsilci") << "PLS01" << "kapali" << true << QString();
+        QTest::newRow("temsilci, silinmiş") << "PLS01" << "silinmis" << true << QString();
+        QTest::newRow("destek") << "DESTEK" << "kapali" << true << "Sipariş Açıldı.";
+        QTest::newRow("destek vazgeçer") << "DESTEK" << "kapali" << false << QString();
+        QTest::newRow("silinmiş") << "DESTEK" << "silinmis" << true << "Silinmiş sipariş tekrar açılamaz.";
+        QTest::newRow("bekleyen") << "DESTEK" << "bekleyen" << true << "Sipariş zaten onay bekliyor.";
+        QTest::newRow("ERP numaralı") << "DESTEK" << "erp" << true << "ERP'ye aktarılmış sipariş tekrar açılamaz.";
+    }
+    void siparisAcYalnizSatisDestek()
+    {
+        QFETCH(QString, kullanici);
+        QFETCH(QString, durum);
+        QFETCH(bool, evet);
+        QFETCH(QString, bildirim);
+        TAnaPencere p(qPrintable(kullanici));
+        TSirketBaglanti& db = p.t.db();
+        const QString bayi = QStringLiteral("120.01.001");
+        const QHash<QString, QString> kosullar{
+            {QStringLiteral("kapali"), QStringLiteral("onaylanmis='H' and kilitli='H'")},
+            {QStringLiteral("silinmis"), QStringLiteral("onaylanmis='S'")},
+            {QStringLiteral("bekleyen"), QStringLiteral("onaylanmis='H'")},
+            {QStringLiteral("erp"), QStringLiteral("onaylanmis='E' and entegre_no<>''")}};
+        const int no = db.sorgu(QStringLiteral("select min(siparis_no) as n from tb_siparis where cari_kodu=:c and %1")
+                                    .arg(kosullar.value(durum)),
+                                {{QStringLiteral("c"), bayi}})
+                           .integer(QStringLiteral("n"));
+        QVERIFY(no > 0);
+        if (durum == QLatin1String("kapali")) {
+            TSiparisDetay d(db, no);
+            QVERIFY(d.muhasebeOnay(QStringLiteral("DESTEK")));
+            QVERIFY(d.kapat(QStringLiteral("Yarın sevk edilecek."), QStringLiteral("DESTEK")));
+        }
+        const QString kayitSorgu = QStringLiteral("select onaylanmis,entegre,entegre_no,muhasebe_onay,onay_tarih,aktaran,"
+                                                  "siparis_yanit from tb_siparis where siparis_no=:n");
+        const TSonuc once = db.sorgu(kayitSorgu, {{QStringLiteral("n"), no}});
+
+        bul<QToolButton>(p.w.get(), "btnPlasiyer")->click();
+        bul<QDateEdit>(p.w.get(), "dtSiparisBaslangic")->setDate(QDate::currentDate().addYears(-2));
+        bul<QPushButton>(p.w.get(), "btnSiparisGetir")->click();
+        TListeSayfasi* sip = p.liste("grdSiparisAnaliz");
+        int satir = -1;
+        for (int r = 0; r < sip->model()->rowCount() && satir < 0; ++r)
+            if (sip->model()->deger(r, QStringLiteral("siparis_no")).toInt() == no)
+                satir = r;
+        QVERIFY(satir >= 0);
+        sip->setCariSatir(satir);
+        auto* ac = bul<QAction>(p.w.get(), "actSiparisAc");
+        const bool destek = p.oturum->user().KullaniciTipi == 2;
+        QCOMPARE(ac->isVisible(), destek);
+
+        test::TScriptedNotices n;
+        n.answers << evet;
+        ac->trigger();
+        QCOMPARE(n.questions, destek ? QStringList{QStringLiteral("Sipariş tekrar onaya açılsın mı?")} : QStringList());
+        QCOMPARE(n.lastText(), bildirim);
+        QVERIFY(n.notices.size() <= 1);
+
+        const TSonuc sonra = db.sorgu(kayitSorgu, {{QStringLiteral("n"), no}});
+        if (bildirim != QStringLiteral("Sipariş Açıldı.")) {
+            QCOMPARE(sonra.rowValues(0), once.rowValues(0));
+            return;
+        }
+        QCOMPARE(sonra.text(QStringLiteral("onaylanmis")), QStringLiteral("H"));
+        QCOMPARE(sonra.text(QStringLiteral("entegre")), QStringLiteral("H"));
+        QCOMPARE(sonra.text(QStringLiteral("muhasebe_onay")), QStringLiteral("H"));
+        QVERIFY(sonra.value(0, QStringLiteral("onay_tarih")).isNull());
+        QCOMPARE(sonra.text(QStringLiteral("aktaran")), QString());
+        QCOMPARE(sonra.text(QStringLiteral("siparis_yanit")), QString());
+        QCOMPARE(sonra.text(QStringLiteral("entegre_no")), QString());
+        QCOMPARE(sip->model()->metin(sip->cariSatir(), QStringLiteral("onaylanmis")), QStringLiteral("H"));
+        // It waits on the desk again, not approved for accounting.
+        const TSonuc masa = TSiparisTakip(db).bekleyenler(false);
+        int masada = -1;
+        for (int r = 0; r < masa.rowCount() && masada < 0; ++r)
+            if (masa.integer(r, QStringLiteral("siparis_no")) == no)
+                masada = r;
+        QVERIFY(masada >= 0);
+        QCOMPARE(masa.text(masada, QStringLiteral("muhasebe_onay")), QStringLiteral("H"));
+        // Once open, a second run is refused: nothing left to re-open.
+        n.answers << true;
+        ac->trigger();
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş zaten onay bekliyor."));
     }
 
     // The sales-support desk picks any representative: the list holds every code in use once,

@@ -1,5 +1,6 @@
 // The embedded company database: schema scripts, upgrade in place and the demo data.
 #include "TestSupport.h"
+#include "core/SifreOzet.h"
 #include "db/SirketVeritabani.h"
 
 #include <QCryptographicHash>
@@ -210,6 +211,52 @@ private slots:
                                           "from tb_ayarlar"))
                      .text(QStringLiteral("h")),
                  QStringLiteral("HHHHH"));
+    }
+
+    // Lock passwords that the terminal before digests stored as typed become their digests on
+    // the upgrade (Turkish letters by the Windows code page, as every password digest); a
+    // digest, an empty password and what was never a lock stay as they are.
+    void oldPlainLockPasswordsBecomeDigests()
+    {
+        QTemporaryDir dir;
+        const QString eskiSema = dir.filePath(QStringLiteral("schema"));
+        QDir().mkpath(eskiSema);
+        const QString sema = TSirketVeritabani::semaKlasoru();
+        const QString gorunum = TSirketVeritabani::gorunumKlasoru();
+        for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
+            if (f != QLatin1String("0311_kilit_sifre.sql"))
+                QVERIFY(QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f));
+        const QString dosya = dir.filePath(QStringLiteral("eski.db"));
+        {
+            TSirketVeritabani::setKlasorler(eskiSema, gorunum);
+            auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
+            TDemoVeri::hazirla(dosya, kucukAyar());
+        }
+        const QString ozet4321 = SifreOzet(QStringLiteral("4321"));
+        const struct
+        {
+            QString onceki, sonraki;
+        } durumlar[] = {
+            {QStringLiteral("4321"), ozet4321},
+            {QStringLiteral("Çağrı İş 5"), SifreOzet(QStringLiteral("Çağrı İş 5"))},
+            {ozet4321.toLower(), SifreOzet(ozet4321.toLower())}, // a digest is upper-case hex
+            {ozet4321, ozet4321},
+            {QString(), QString()},
+        };
+        auto db = baglan(dosya);
+        const TSonuc siparisler = db->sorgu(QStringLiteral("select siparis_no from tb_siparis order by siparis_no limit 5"));
+        QCOMPARE(siparisler.rowCount(), 5);
+        for (int i = 0; i < 5; ++i)
+            db->calistir(QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:s where siparis_no=:n"),
+                         {{QStringLiteral("s"), durumlar[i].onceki}, {QStringLiteral("n"), siparisler.value(i, QStringLiteral("siparis_no"))}});
+
+        TSirketVeritabani::kur(*db);
+        QCOMPARE(TSirketVeritabani::surum(*db), TSirketVeritabani::sonSurum());
+        for (int i = 0; i < 5; ++i)
+            QCOMPARE(db->sorgu(QStringLiteral("select kilit_sifre from tb_siparis where siparis_no=:n"),
+                               {{QStringLiteral("n"), siparisler.value(i, QStringLiteral("siparis_no"))}})
+                         .text(QStringLiteral("kilit_sifre")),
+                     durumlar[i].sonraki);
     }
 
     void hazirlaBuildsOnlyMissingOrEmptyFiles()

@@ -26,6 +26,10 @@ private slots:
         satir("fold", "TR_FOLD('Işık iğne Çözüm şüphe İÖÜĞ')", "ISIK IGNE COZUM SUPHE IOUG");
         satir("part number", "KV_PARCANO('ab-12.3/4 x ç')", "AB1234XC");
         satir("null stays null", "ifnull(TR_UPPER(NULL), 'null')", "null");
+        // The stored password digest, for the schema upgrade of older lock passwords.
+        satir("password digest", "KV_SIFRE_OZET('1234')", "81DC9BDB52D04DC20036DBD8313ED055");
+        satir("password digest of the code page's bytes", "KV_SIFRE_OZET('Çağrı')", "0C2FA97C62EFF80D820AB6D28E1662A7");
+        satir("password digest of null", "ifnull(KV_SIFRE_OZET(NULL), 'null')", "null");
         // The name-index query: words as prefixes; a part number's short last part whole.
         satir("name words", "KV_AD_IFADESI('yağ fi', '')", "metin : \"YAG\"* AND metin : \"FI\"*");
         satir("part number, short last part", "KV_AD_IFADESI('C-55/3', NULL)", "metin : \"C-55/3\"");

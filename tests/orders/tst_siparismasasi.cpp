@@ -6,11 +6,14 @@
 #include "PencereYardimi.h"
 #include "TestSupport.h"
 #include "TestTerminali.h"
+#include "basket/BasketSql.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/TurkceSayi.h"
 #include "db/DataListeModul.h"
+#include "db/SirketVeritabani.h"
+#include "orders/BakiyeIslemleri.h"
 #include "orders/SiparisDetay.h"
 #include "orders/ui/SiparisFisi.h"
 #include "orders/ui/SiparisOnaySayfasi.h"
@@ -20,11 +23,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSet>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTableWidget>
@@ -32,6 +38,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QtTest>
+#include <cmath>
 
 using namespace kv;
 using namespace kv::test;
@@ -96,6 +103,55 @@ int kontrolSiparisi(TSirketBaglanti& db)
                      {QStringLiteral("m"), satirlar[i].miktar}, {QStringLiteral("b"), satirlar[i].brut},
                      {QStringLiteral("i1"), satirlar[i].isk1}, {QStringLiteral("i2"), satirlar[i].isk2}});
     return no;
+}
+
+// An order of the demo dealer saved by the order save from these basket lines, as a dealer's
+// "Sipariş Gönder" saves it.
+struct TSepetSatiri
+{
+    QString stokKodu;
+    double miktar;
+    double cepIsk;
+};
+int sepettenSiparis(TSirketBaglanti& db, const QList<TSepetSatiri>& satirlar)
+{
+    db.calistir(QStringLiteral("delete from tb_sepet where cari_kodu=:c"), {{QStringLiteral("c"), kBayi}});
+    for (const TSepetSatiri& s : satirlar)
+        db.calistir(QStringLiteral("insert into tb_sepet (cari_kodu,stok_kodu,miktar,terminal_no,cep_isk,kayit_id,sp_onay) "
+                                   "values (:c,:s,:m,1,:i,:c,1)"),
+                    {{QStringLiteral("c"), kBayi}, {QStringLiteral("s"), s.stokKodu}, {QStringLiteral("m"), s.miktar},
+                     {QStringLiteral("i"), s.cepIsk}});
+    TSonuc r;
+    db.islem([&] {
+        r = db.sorgu(BasketSql::siparisKaydet(),
+                     {{QStringLiteral("CARIKOD"), kBayi}, {QStringLiteral("PLASIYERMI"), QStringLiteral("H")},
+                      {QStringLiteral("PLASIYERKODU"), QString()}, {QStringLiteral("TERMINALNO"), 1},
+                      {QStringLiteral("TUMU"), 1}, {QStringLiteral("SIPARISNOT"), QString()},
+                      {QStringLiteral("SEVKTIPI"), QStringLiteral("N")}, {QStringLiteral("SEVKFIRMA"), QString()},
+                      {QStringLiteral("GONDERENID"), kBayi}, {QStringLiteral("NAKLIYE"), 0.0},
+                      {QStringLiteral("SUBEKODU"), QString()}, {QStringLiteral("DEPOKODU"), QString()}});
+    });
+    return r.integer(QStringLiteral("SIPARIS_NO"));
+}
+
+// A demo file as the release before the current schema scripts made it: every script but
+// the ones named.
+QString eskiSemaliDosya(const QTemporaryDir& dir, const QStringList& olmayanlar)
+{
+    const QString eskiSema = dir.filePath(QStringLiteral("schema"));
+    QDir().mkpath(eskiSema);
+    const QString sema = TSirketVeritabani::semaKlasoru();
+    const QString gorunum = TSirketVeritabani::gorunumKlasoru();
+    for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
+        if (!olmayanlar.contains(f))
+            QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f);
+    const QString dosya = dir.filePath(QStringLiteral("eski.db"));
+    TSirketVeritabani::setKlasorler(eskiSema, gorunum);
+    auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
+    TDemoAyar ayar;
+    ayar.urunSayisi = 300;
+    TDemoVeri::hazirla(dosya, ayar);
+    return dosya;
 }
 
 } // namespace
@@ -351,6 +407,139 @@ private slots:
                               yeni.text(0, QStringLiteral("stok_kodu")) + QStringLiteral("/") + yeni.text(0, QStringLiteral("islem"))}),
                  beklenen);
         QCOMPARE(yeni.text(0, QStringLiteral("durum")), QStringLiteral("A"));
+    }
+
+    // "Satir Sil" writes the totals of the lines left as the order save writes them (line
+    // amounts and general discounts in kuruş): the header equals that of an order saved with
+    // those lines alone, and no amount carries a fraction of a kuruş.
+    void lineDeleteWritesTotalsAsTheOrderSave()
+    {
+        test::TScriptedNotices n;
+        n.defaultAnswer = true;
+        test::TTestVeritabani t(300);
+        const TSonuc u = t.db().sorgu(QStringLiteral("select stok_kodu from tb_stoksabit where liste_fiat>0 and br1_payda<=1 "
+                                                     "and stok_kodu not like 'BRF%' order by stok_kodu limit 3"));
+        QCOMPARE(u.rowCount(), 3);
+        const auto kod = [&u](int i) { return u.text(i, QStringLiteral("stok_kodu")); };
+        const int no = sepettenSiparis(t.db(), {{kod(0), 3, 2.5}, {kod(1), 7, 0}, {kod(2), 1, 0}});
+        const int kalanlar = sepettenSiparis(t.db(), {{kod(0), 3, 2.5}, {kod(1), 7, 0}});
+        QVERIFY(no > 0 && kalanlar > no);
+
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek4"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
+        TListeSayfasi* onay = destek.liste("grdSiparisOnay");
+        onay->setCariSatir(satirBul(onay, no));
+        QVERIFY(onay->cariSatir() >= 0);
+        QString kdvKutusu, toplamKutusu;
+        modalda("TFrmSiparisDetay", [&](QWidget* d) {
+            auto* satirlar = qobject_cast<TListeSayfasi*>(bul<QTableView>(d, "grdSiparisDetay")->parentWidget());
+            for (int r = 0; r < satirlar->model()->rowCount(); ++r)
+                if (satirlar->model()->metin(r, QStringLiteral("stok_kodu")) == kod(2))
+                    satirlar->setCariSatir(r);
+            bul<QAction>(d, "actSatirSil")->trigger();
+            QCOMPARE(satirlar->model()->rowCount(), 2);
+            kdvKutusu = bul<QLineEdit>(d, "numKdv")->text();
+            toplamKutusu = bul<QLineEdit>(d, "numGenelToplam")->text();
+            QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        bul<QPushButton>(destek.w.get(), "btnSiparisAc")->click();
+
+        const QString baslik = QStringLiteral("select brut_toplam,iskonto,kdv,genel_toplam,genel_isk1t,genel_isk2t,genel_isk3t "
+                                              "from tb_siparis where siparis_no=:n");
+        const TSonuc silinen = t.db().sorgu(baslik, {{QStringLiteral("n"), no}});
+        const TSonuc kaydedilen = t.db().sorgu(baslik, {{QStringLiteral("n"), kalanlar}});
+        for (const QString& k : silinen.columns()) {
+            const double v = silinen.real(k);
+            QVERIFY2(qAbs(v * 100 - std::round(v * 100)) < 1e-6, qPrintable(k + QStringLiteral(" ") + QString::number(v, 'g', 17)));
+            QVERIFY2(qAbs(v - kaydedilen.real(k)) < 1e-9,
+                     qPrintable(k + QStringLiteral(" ") + QString::number(v, 'g', 17) + QStringLiteral(" <> ") +
+                                QString::number(kaydedilen.real(k), 'g', 17)));
+        }
+        QVERIFY(silinen.real(QStringLiteral("genel_isk1t")) > 0);
+        QCOMPARE(kdvKutusu, sayiMetni(kaydedilen.real(QStringLiteral("kdv")), 2));
+        QCOMPARE(toplamKutusu, sayiMetni(kaydedilen.real(QStringLiteral("genel_toplam")), 2));
+    }
+
+    // The desk has no customers of its own: its "Sipariş Bakiyeleri" lists every customer's
+    // open ERP order lines, and one customer's when a code is given.
+    void deskSeesEveryCustomersOpenBalances()
+    {
+        test::TScriptedNotices n;
+        test::TTestVeritabani t(300);
+        const TSonuc hepsi = TBakiyeIslemleri(t.db()).plasiyerBakiyeleri(QString());
+        QSet<QString> cariler;
+        int bayininki = 0;
+        for (int r = 0; r < hepsi.rowCount(); ++r) {
+            cariler.insert(hepsi.text(r, QStringLiteral("cari_kod")));
+            bayininki += hepsi.text(r, QStringLiteral("cari_kod")) == kBayi ? 1 : 0;
+        }
+        QVERIFY(cariler.size() > 1);
+        QVERIFY(bayininki > 0);
+
+        TTestTerminali destek(t.dosya(), true, QStringLiteral("destek5"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QTabWidget>(destek.w.get(), "pcSatisDestek")->setCurrentWidget(bul(destek.w.get(), "tsPlasiyerBakiye"));
+        TListeSayfasi* bakiye = destek.liste("grdPlasiyerBakiye");
+        bul<QPushButton>(destek.w.get(), "btnBakiyeYenile")->click();
+        QCOMPARE(bakiye->model()->rowCount(), hepsi.rowCount());
+
+        // One customer: typed, then Enter reads again.
+        auto* cari = bul<QLineEdit>(destek.w.get(), "edtBakiyeCariKodu");
+        cari->setText(kBayi);
+        QTest::keyClick(cari, Qt::Key_Return);
+        QCOMPARE(bakiye->model()->rowCount(), bayininki);
+        for (int r = 0; r < bakiye->model()->rowCount(); ++r)
+            QCOMPARE(bakiye->model()->metin(r, QStringLiteral("cari_kod")), kBayi);
+        cari->clear();
+        bul<QPushButton>(destek.w.get(), "btnBakiyeYenile")->click();
+        QCOMPARE(bakiye->model()->rowCount(), hepsi.rowCount());
+    }
+
+    // The terminal before digests stored a lock password as typed. The schema upgrade at the
+    // program's start turns it into its digest, so the desk unlocks the order with it.
+    void plainLockOfTheOldTerminalUnlocks()
+    {
+        test::TScriptedNotices n;
+        QTemporaryDir dir;
+        const QString dosya = eskiSemaliDosya(dir, {QStringLiteral("0311_kilit_sifre.sql")});
+        const QString sifre = QStringLiteral("Eski-İşçi 7");
+        int no = 0;
+        {
+            TSirketBaglanti eski(QStringLiteral("eski_terminal"));
+            TBaglantiAyari a;
+            a.dosya = dosya;
+            eski.setAyar(a);
+            eski.ac();
+            no = kontrolSiparisi(eski);
+            eski.calistir(QStringLiteral("update tb_siparis set kilitli='E',kilit_sifre=:s,kilit_aciklama='Eski terminal' "
+                                         "where siparis_no=:n"),
+                          {{QStringLiteral("s"), sifre}, {QStringLiteral("n"), no}});
+        }
+        TDemoVeri::hazirla(dosya); // what the program does with its file at start
+
+        TTestTerminali destek(dosya, true, QStringLiteral("destek6"));
+        destek.girisYap(QStringLiteral("DESTEK"), kBayi);
+        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+        bul<QCheckBox>(destek.w.get(), "chkKilitliler")->setChecked(false);
+        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
+        TListeSayfasi* onay = destek.liste("grdSiparisOnay");
+        onay->setCariSatir(satirBul(onay, no));
+        QVERIFY(onay->cariSatir() >= 0);
+        modalda("TfrmSiparisKilit", [&](QWidget* d) {
+            QCOMPARE(d->windowTitle(), QStringLiteral("Sipariş Kilit Aç"));
+            bul<QLineEdit>(d, "edtSifre")->setText(sifre);
+            bul<QPushButton>(d, "btnTamam")->click();
+            if (d->isVisible())
+                QMetaObject::invokeMethod(d, "reject", Qt::QueuedConnection);
+        });
+        bul<QPushButton>(destek.w.get(), "btnKilitle")->click();
+        QCOMPARE(n.lastText(), QStringLiteral("Sipariş Kilidi Açılmıştır.."));
+        QCOMPARE(destek.veri->dbSirket().sorgu(QStringLiteral("select kilitli from tb_siparis where siparis_no=:n"),
+                                               {{QStringLiteral("n"), no}}).text(QStringLiteral("kilitli")),
+                 QStringLiteral("H"));
     }
 
     void controlSheetToPdf()

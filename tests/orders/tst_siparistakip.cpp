@@ -167,19 +167,16 @@ private slots:
         // Delete the 1 x 50 line: left 2 x 100 (isk1 20) and 4 x 10 (10, 5).
         QVERIFY(d.satirSil(d.satirlar().value(1, QStringLiteral("inckeyno")).toLongLong()));
         QCOMPARE(d.satirlar().rowCount(), 2);
-        const double F = 0.9 * 0.95;
-        const double B = 200 + 40;
-        const double net1 = 200 * 0.8, net2 = 40 * 0.9 * 0.95;
-        const double I = (200 - F * net1) + (40 - F * net2);
-        const double K = F * (net1 + net2) * 0.2;
-        const double N = net1 + net2;
+        // In kuruş line by line: nets 200 x 0.855 x 0.8 = 136.80 and 40 x 0.855 x 0.9 x 0.95 =
+        // 29.241 -> 29.24, VAT 27.36 and 5.848 -> 5.85; after line discounts 160 + 34.20, the
+        // general discounts 10% = 19.42 and 5% of the rest 8.739 -> 8.74.
         const TSonuc& b = d.baslik();
-        QVERIFY(qAbs(b.real(QStringLiteral("brut_toplam")) - B) < 1e-9);
-        QVERIFY(qAbs(b.real(QStringLiteral("iskonto")) - I) < 1e-9);
-        QVERIFY(qAbs(b.real(QStringLiteral("kdv")) - K) < 1e-9);
-        QVERIFY(qAbs(b.real(QStringLiteral("genel_toplam")) - (B - I + K)) < 1e-9);
-        QVERIFY(qAbs(b.real(QStringLiteral("genel_isk1t")) - 0.1 * N) < 1e-9);
-        QVERIFY(qAbs(b.real(QStringLiteral("genel_isk2t")) - 0.05 * (N - 0.1 * N)) < 1e-9);
+        QVERIFY(qAbs(b.real(QStringLiteral("brut_toplam")) - 240) < 1e-9);
+        QVERIFY(qAbs(b.real(QStringLiteral("iskonto")) - 73.96) < 1e-9);
+        QVERIFY(qAbs(b.real(QStringLiteral("kdv")) - 33.21) < 1e-9);
+        QVERIFY(qAbs(b.real(QStringLiteral("genel_toplam")) - 199.25) < 1e-9);
+        QVERIFY(qAbs(b.real(QStringLiteral("genel_isk1t")) - 19.42) < 1e-9);
+        QVERIFY(qAbs(b.real(QStringLiteral("genel_isk2t")) - 8.74) < 1e-9);
         QCOMPARE(b.real(QStringLiteral("genel_isk3t")), 0.0);
 
         // The last lines gone: every total 0, the grade keeps its letter.
@@ -221,15 +218,18 @@ private slots:
         QVERIFY(!d.sil());
 
         TSiparisTakip takip(t.db());
-        QVERIFY(!takip.siparisAc(QString()));
-        QVERIFY(!takip.siparisAc(QStringLiteral("999999")));
-        QVERIFY(takip.siparisAc(QString::number(no)));
+        using A = TSiparisTakip::TAcmaSonucu;
+        QCOMPARE(takip.siparisAc(QString()), A::Bulunamadi);
+        QCOMPARE(takip.siparisAc(QStringLiteral("999999")), A::Bulunamadi);
+        QCOMPARE(takip.siparisAc(QString::number(no)), A::Acildi);
         const TSonuc a = t.db().sorgu(QStringLiteral("select onaylanmis,entegre from tb_siparis where siparis_no=:n"), {{QStringLiteral("n"), no}});
         QCOMPARE(a.text(QStringLiteral("onaylanmis")), QStringLiteral("H"));
         QCOMPARE(a.text(QStringLiteral("entegre")), QStringLiteral("H"));
+        QCOMPARE(takip.siparisAc(QString::number(no)), A::Bekliyor);
         QVERIFY(d.sil());
         QCOMPARE(t.db().sorgu(QStringLiteral("select onaylanmis from tb_siparis where siparis_no=:n"), {{QStringLiteral("n"), no}})
                      .text(QStringLiteral("onaylanmis")), QStringLiteral("S"));
+        QCOMPARE(takip.siparisAc(QString::number(no)), A::Silinmis);
     }
 
     void offerDecisions()

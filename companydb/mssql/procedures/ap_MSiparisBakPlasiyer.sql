@@ -1,11 +1,13 @@
--- params: PLASIYERKODU
+-- params: PLASIYERKODU, CARIKOD
 -- columns: cari_kod, cari_isim, TARIH, stok_kodu, stok_adi, FISNO, KALANMIK
--- Open ERP order lines of the representative's customers; NULL: every customer.
+-- Open ERP order lines of the representative's customers, of one customer when CARIKOD is
+-- given; a NULL narrows nothing (the sales-support desk: every customer).
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 GO
 CREATE OR ALTER PROCEDURE dbo.ap_MSiparisBakPlasiyer
-    @PLASIYERKODU nvarchar(20) = NULL
+    @PLASIYERKODU nvarchar(20) = NULL,
+    @CARIKOD nvarchar(35) = NULL
 AS
 BEGIN
     SET NOCOUNT ON;
@@ -18,6 +20,7 @@ BEGIN
     WHERE t.STHAR_HTUR = 'H' AND t.STHAR_GCKOD = 'C' AND t.STHAR_GCMIK > t.FIRMA_DOVTUT
       AND m.TIPI NOT IN (1, 3) AND ISNULL(m.UPDATE_KODU, '') <> 'Y'
       AND (@PLASIYERKODU IS NULL OR c.plasiyer_kodu = @PLASIYERKODU)
+      AND (@CARIKOD IS NULL OR c.cari_kod = @CARIKOD)
     ORDER BY c.cari_kod, t.STHAR_TARIH, t.FISNO;
 END;
 GO

@@ -3,11 +3,13 @@
 #include "account/ui/AnalizSekmesi.h"
 #include "account/ui/GridGrafigi.h"
 #include "core/Notices.h"
+#include "core/ProgramUser.h"
 #include "core/Servisler.h"
 #include "widgets/ListeModel.h"
 #include "widgets/ListeSayfasi.h"
 #include "catalog/StokIsaretleri.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
@@ -79,9 +81,11 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
                                   siparisBolme);
     m_siparis->setToplamAlanlari({QStringLiteral("genel_toplam")});
     m_siparis->setExcelAktarim(tr("Plasiyer Sipariş Analiz"));
-    QAction* ac = m_siparis->menu()->addAction(tr("Sipariş Aç"));
-    ac->setObjectName(QStringLiteral("actSiparisAc"));
-    connect(ac, &QAction::triggered, this, &TPlasiyerSayfasi::siparisAc);
+    m_siparisAc = m_siparis->menu()->addAction(tr("Sipariş Aç"));
+    m_siparisAc->setObjectName(QStringLiteral("actSiparisAc"));
+    connect(m_siparisAc, &QAction::triggered, this, &TPlasiyerSayfasi::siparisAc);
+    connect(m_siparis->menu(), &QMenu::aboutToShow, this, &TPlasiyerSayfasi::yetkileriGoster);
+    yetkileriGoster();
     siparisBolme->addWidget(m_siparis);
     auto* satirKutusu = new QWidget(siparisBolme);
     auto* satirDuzen = new QVBoxLayout(satirKutusu);
@@ -218,9 +222,21 @@ TPlasiyerSayfasi::TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kull
     connect(tahSekme.getir, &QPushButton::clicked, this, &TPlasiyerSayfasi::tahsilatGetir);
 }
 
+bool TPlasiyerSayfasi::satisDestek() const { return m_kullanici.KullaniciTipi == 2; }
+
+// Re-opening an order undoes the desk's decision, so only the desk is offered it.
+void TPlasiyerSayfasi::yetkileriGoster() { m_siparisAc->setVisible(satisDestek()); }
+
+void TPlasiyerSayfasi::showEvent(QShowEvent* e)
+{
+    yetkileriGoster();
+    QWidget::showEvent(e);
+}
+
 void TPlasiyerSayfasi::siparisGetir()
 {
-    const QVariant pls = plasiyerFiltresi(m_kullanici);
+    // The desk has no customers of its own: its code would find none.
+    const QVariant pls = satisDestek() ? QVariant() : plasiyerFiltresi(m_kullanici);
     m_siparis->yukle(m_analiz.siparisAnaliz(pls, m_siparisBas->date(), m_siparisBit->date()));
     const int adet = m_siparis->model()->rowCount();
     m_siparisAdet->setText(tr("%n Sipariş", nullptr, adet));
@@ -241,7 +257,7 @@ bool TPlasiyerSayfasi::siparisAc()
 {
     const int r = m_siparis->cariSatir();
     ISiparisServisi* servis = siparisServisi ? siparisServisi() : nullptr;
-    if (r < 0 || !servis)
+    if (r < 0 || !servis || !satisDestek())
         return false;
     const QString no = m_siparis->model()->deger(r, QStringLiteral("siparis_no")).toString();
     if (!servis->siparisAc(no))

@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+class QAction;
 class QComboBox;
 class QDateEdit;
 class QLabel;
@@ -24,9 +25,11 @@ class TPlasiyerSayfasi : public QWidget
 public:
     TPlasiyerSayfasi(TSirketBaglanti& db, const TProgramUser& kullanici, QWidget* parent = nullptr);
 
-    // "Getir" of the order analysis: the orders, then their lines when there is an order.
+    // "Getir" of the order analysis: the orders, then their lines when there is an order. The
+    // sales-support desk sees every customer's orders.
     void siparisGetir();
-    // "Sipariş Aç" on the current order; false without one or when nothing changed.
+    // "Sipariş Aç" on the current order, offered to the sales-support desk only; false without
+    // one, for other users or when nothing changed.
     bool siparisAc();
     std::function<ISiparisServisi*()> siparisServisi;
 
@@ -40,8 +43,14 @@ public:
     std::function<QString()> sirket;
     std::function<bool()> girisYapildi;
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     void siparisSatirlariniGoster();
+    bool satisDestek() const;
+    // What the logged-in user is offered.
+    void yetkileriGoster();
 
     TPlasiyerAnaliz m_analiz;
     const TProgramUser& m_kullanici;
@@ -55,6 +64,7 @@ private:
     TListeSayfasi* m_arama;
     TListeSayfasi* m_siparis;
     TListeSayfasi* m_siparisSatir;
+    QAction* m_siparisAc;
     TSonuc m_siparisDetay;
     QDateEdit* m_siparisBas;
     QDateEdit* m_siparisBit;

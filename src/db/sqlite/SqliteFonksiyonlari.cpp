@@ -1,6 +1,7 @@
 #include "db/sqlite/SqliteFonksiyonlari.h"
 
 #include "core/Bayrak.h"
+#include "core/SifreOzet.h"
 #include "db/sqlite/IskontoKisiti.h"
 
 #include <QLocale>
@@ -340,6 +341,14 @@ void bayrakFn(sqlite3_context* ctx, int, sqlite3_value** argv)
         break;
     }
     sqlite3_result_text(ctx, evetMi(v) ? "E" : "H", 1, SQLITE_STATIC);
+}
+
+// The digest a password is stored under (for upgrading passwords kept as typed); NULL stays NULL.
+void sifreOzetFn(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL)
+        return sqlite3_result_null(ctx);
+    metinVer(ctx, SifreOzet(metinAl(argv[0])));
 }
 
 void parcaNoFn(sqlite3_context* ctx, int, sqlite3_value** argv)
@@ -925,6 +934,7 @@ void registerSqliteFonksiyonlari(sqlite3* db)
     kaydet(db, "TR_FOLD", 1, trFoldFn);
     kaydet(db, "KV_PARCANO", 1, parcaNoFn);
     kaydet(db, "KV_BAYRAK", 1, bayrakFn);
+    kaydet(db, "KV_SIFRE_OZET", 1, sifreOzetFn);
     kaydet(db, "KV_LISTEDE", 2, listedeFn);
     kaydet(db, "KV_AD_IFADESI", 2, adIfadesiFn);
     kaydet(db, "KV_ADD", 2, addFn);

@@ -15,18 +15,21 @@
 #include "orders/ui/frmSiparisKapatma.h"
 #include "orders/ui/frmTeklifKarar.h"
 #include "orders/ui/frmTekrarSiparis.h"
-#include "widgets/OlayIzleyici.h"
 #include "widgets/ListeSayfasi.h"
+#include "widgets/OlayIzleyici.h"
+#include "widgets/frmRehber.h"
 
 #include <QAction>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace kv {
@@ -64,6 +67,9 @@ TSonuc durumKelimeli(const TSonuc& s, const QString& alan, const QString& yeni, 
     }
     return TSonuc(kolonlar, satirlar);
 }
+
+// The sales-support desk: approves, re-opens and sees every customer's orders.
+bool satisDestekMi(const TProgramUser& u) { return u.KullaniciTipi == 2; }
 
 // The row as the grid shows it (the list may be sorted), as a result of one row.
 TSonuc gosterilenSatir(const TListeModel& m, int satir)
@@ -107,7 +113,6 @@ void TSiparisModulu::kur(IKabuk& kabuk)
     siparis.sira = 30;
     siparisSayfasiKur(kabuk.sayfaEkle(siparis));
 
-    const auto satisDestekMi = [](const TProgramUser& u) { return u.KullaniciTipi == 2; };
     TSayfaTanimi destek;
     destek.buton = QStringLiteral("btnSatisDestek");
     destek.sayfa = QStringLiteral("tabSatisDestek");
@@ -123,7 +128,7 @@ void TSiparisModulu::kur(IKabuk& kabuk)
     onay.tik = [this] { m_onay->tmrSiparisOnayTimer(); };
     QTimer* tmrSiparisOnay = kabuk.zamanlayiciEkle(onay);
     // The pending-order alert runs for the sales-support desk only.
-    connect(&o, &TOturum::ayarlarYuklendi, tmrSiparisOnay, [&o, tmrSiparisOnay, satisDestekMi] {
+    connect(&o, &TOturum::ayarlarYuklendi, tmrSiparisOnay, [&o, tmrSiparisOnay] {
         if (satisDestekMi(o.user()) && !o.kapaniyorMu())
             tmrSiparisOnay->start();
         else
@@ -256,6 +261,24 @@ void TSiparisModulu::destekSayfasiKur(QWidget* tab)
 
     QWidget* bakiye = sekmeEkle(m_pcSatisDestek, "tsPlasiyerBakiye", tr("Sipariş Bakiyeleri"));
     auto* bakiyeUst = new QHBoxLayout;
+    // Empty: every customer's balances.
+    bakiyeUst->addWidget(new QLabel(tr("Cari Kodu"), bakiye));
+    m_bakiyeCari = new QLineEdit(bakiye);
+    m_bakiyeCari->setObjectName(QStringLiteral("edtBakiyeCariKodu"));
+    m_bakiyeCari->setClearButtonEnabled(true);
+    bakiyeUst->addWidget(m_bakiyeCari);
+    connect(m_bakiyeCari, &QLineEdit::returnPressed, this, &TSiparisModulu::plasiyerBakiyeleriniYukle);
+    auto* cariRehber = new QToolButton(bakiye);
+    cariRehber->setObjectName(QStringLiteral("btnBakiyeCariRehber"));
+    cariRehber->setText(QStringLiteral("..."));
+    bakiyeUst->addWidget(cariRehber);
+    connect(cariRehber, &QToolButton::clicked, this, [this] {
+        const QString secilen = TRehber::RehberCreate(m_kabuk->db(), rbCari, false, {}, m_kabuk->pencere());
+        if (secilen.isEmpty())
+            return;
+        m_bakiyeCari->setText(secilen);
+        plasiyerBakiyeleriniYukle();
+    });
     connect(butonEkle(bakiye, bakiyeUst, "btnBakiyeYenile", tr("Yenile")), &QPushButton::clicked, this,
             &TSiparisModulu::plasiyerBakiyeleriniYukle);
     bakiyeUst->addStretch();
@@ -342,7 +365,10 @@ void TSiparisModulu::plasiyerBakiyeleriniYukle()
     if (!girisYapildi())
         return;
     TBakiyeIslemleri b(m_kabuk->db());
-    m_plasiyerBakiye->yukle(b.plasiyerBakiyeleri(m_kabuk->oturum().user().CariPlasiyerKodu));
+    const TProgramUser& u = m_kabuk->oturum().user();
+    // The desk has no customers of its own: its code would find none, so it sees everyone's.
+    const QString plasiyer = satisDestekMi(u) ? QString() : u.CariPlasiyerKodu;
+    m_plasiyerBakiye->yukle(b.plasiyerBakiyeleri(plasiyer, m_bakiyeCari->text().trimmed()));
 }
 
 void TSiparisModulu::siparisIslemleri()
@@ -382,12 +408,30 @@ void TSiparisModulu::siparisDetayGoster(const QString& siparisNo)
 
 bool TSiparisModulu::siparisAc(const QString& siparisNo)
 {
-    if (!m_takip->siparisAc(siparisNo)) {
-        MesajGoster(tr("Sipariş bulunamadı, açılmadı."), mtDikkat);
+    // Re-opening undoes the desk's decision: the desk's alone, whoever calls.
+    if (!m_kabuk || !satisDestekMi(m_kabuk->oturum().user()) || siparisNo.isEmpty())
         return false;
+    if (!OnayAl(tr("Sipariş tekrar onaya açılsın mı?")))
+        return false;
+    using S = TSiparisTakip::TAcmaSonucu;
+    switch (m_takip->siparisAc(siparisNo)) {
+    case S::Acildi:
+        MesajGoster(tr("Sipariş Açıldı."), mtOlumlu);
+        return true;
+    case S::Bulunamadi:
+        MesajGoster(tr("Sipariş bulunamadı."), mtDikkat);
+        break;
+    case S::Silinmis:
+        MesajGoster(tr("Silinmiş sipariş tekrar açılamaz."), mtDikkat);
+        break;
+    case S::Bekliyor:
+        MesajGoster(tr("Sipariş zaten onay bekliyor."), mtDikkat);
+        break;
+    case S::ErpNumarali:
+        MesajGoster(tr("ERP'ye aktarılmış sipariş tekrar açılamaz."), mtDikkat);
+        break;
     }
-    MesajGoster(tr("Sipariş Açıldı."), mtOlumlu);
-    return true;
+    return false;
 }
 
 } // namespace kv

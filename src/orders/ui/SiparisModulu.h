@@ -6,6 +6,7 @@
 #include <QObject>
 #include <memory>
 
+class QLineEdit;
 class QTabWidget;
 
 namespace kv {
@@ -55,6 +56,7 @@ private:
     TListeSayfasi* m_teklifSonuc = nullptr;
     TListeSayfasi* m_teklifListesi = nullptr;
     TListeSayfasi* m_plasiyerBakiye = nullptr;
+    QLineEdit* m_bakiyeCari = nullptr;
     TSiparisOnaySayfasi* m_onay = nullptr;
     bool m_tekrarCalisiyor = false;
 };
