@@ -3,13 +3,13 @@
 // file closed elsewhere in the process refuse the write and close the connection; reopened, it
 // works on the file again. The engine's files are known to the rest of the program, which must
 // not open them.
+#include "BaskaSurec.h"
 #include "TestSupport.h"
 #include "core/KervanError.h"
 #include "core/KorunanDosyalar.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QtTest>
 
 #include <fcntl.h>
@@ -18,24 +18,6 @@
 using namespace kv;
 
 namespace {
-
-// What another process reads from the file (python's sqlite3, as another program would): one
-// number, or -1. Opening and closing the file as its only user also checkpoints the WAL and
-// removes it.
-int baskaSurecte(const QString& dosya, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sqlite3,sys\nc=sqlite3.connect(sys.argv[1])\n"
-                            "print(c.execute(sys.argv[2]).fetchone()[0])\nc.close()"),
-             dosya, sql});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return -1;
-    bool tamam = false;
-    const int n = p.readAllStandardOutput().trimmed().toInt(&tamam);
-    return tamam ? n : -1;
-}
 
 void yaz(TSirketBaglanti& db, const QString& kod)
 {
@@ -66,8 +48,8 @@ private slots:
         QVERIFY(!t.db().bagliMi());
         t.db().ac();
         yaz(t.db(), QStringLiteral("C"));
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("B"))), 0);
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("C"))), 1);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("B"))), 0);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("C"))), 1);
     }
 
     // The commit went into a file that is no longer the database: not saved, and said so.
@@ -81,7 +63,7 @@ private slots:
             QVERIFY(QFile::remove(wal));
         }));
         QVERIFY(!t.db().bagliMi());
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("D"))), 0);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("D"))), 0);
     }
 
     // What a file dialog did by looking into the file: the process's locks are gone, and a
@@ -95,12 +77,12 @@ private slots:
             QVERIFY(fd >= 0);
             ::close(fd);
         }
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("A"))), 1);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("A"))), 1);
         QVERIFY_THROWS_EXCEPTION(TDosyaDegisti, yaz(t.db(), QStringLiteral("E")));
         t.db().ac();
         yaz(t.db(), QStringLiteral("F"));
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("E"))), 0);
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("F"))), 1);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("E"))), 0);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("F"))), 1);
     }
 
     // Only lost locks: refused before anything is written.
@@ -113,8 +95,8 @@ private slots:
         ::close(fd);
         QVERIFY_THROWS_EXCEPTION(TDosyaDegisti, t.db().islem([&] { yaz(t.db(), QStringLiteral("G")); }));
         t.db().ac();
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("G"))), 0);
-        QCOMPARE(baskaSurecte(t.dosya(), say(QStringLiteral("A"))), 1);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("G"))), 0);
+        QCOMPARE(test::baskaSurecteSay(t.dosya(), say(QStringLiteral("A"))), 1);
     }
 
     void theEnginesFilesAreKnown_data()

@@ -62,6 +62,23 @@ void yaz(const QString& yol, const QByteArray& metin)
     f.write(metin);
 }
 
+// A demo file as the terminal made it before one schema script existed.
+QString eskiDemo(const QTemporaryDir& dir, const QString& yokBetik)
+{
+    const QString eskiSema = dir.filePath(QStringLiteral("schema"));
+    QDir().mkpath(eskiSema);
+    const QString sema = TSirketVeritabani::semaKlasoru();
+    const QString gorunum = TSirketVeritabani::gorunumKlasoru();
+    for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
+        if (f != yokBetik && !QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f))
+            return {};
+    const QString dosya = dir.filePath(QStringLiteral("eski.db"));
+    TSirketVeritabani::setKlasorler(eskiSema, gorunum);
+    auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
+    TDemoVeri::hazirla(dosya, kucukAyar());
+    return dosya;
+}
+
 } // namespace
 
 class TstSirketVeritabani : public QObject
@@ -167,19 +184,8 @@ private slots:
     void oldNumericFlagsBecomeLetters()
     {
         QTemporaryDir dir;
-        const QString eskiSema = dir.filePath(QStringLiteral("schema"));
-        QDir().mkpath(eskiSema);
-        const QString sema = TSirketVeritabani::semaKlasoru();
-        const QString gorunum = TSirketVeritabani::gorunumKlasoru();
-        for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
-            if (f != QLatin1String("0006_bayraklar.sql"))
-                QVERIFY(QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f));
-        const QString dosya = dir.filePath(QStringLiteral("eski.db"));
-        {
-            TSirketVeritabani::setKlasorler(eskiSema, gorunum);
-            auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
-            TDemoVeri::hazirla(dosya, kucukAyar());
-        }
+        const QString dosya = eskiDemo(dir, QStringLiteral("0006_bayraklar.sql"));
+        QVERIFY(!dosya.isEmpty());
         auto db = baglan(dosya);
         QCOMPARE(db->sorgu(QStringLiteral("select type from pragma_table_info('tb_ayarlar') where name='VADE_UYARI'"))
                      .text(QStringLiteral("type")),
@@ -219,19 +225,8 @@ private slots:
     void oldPlainLockPasswordsBecomeDigests()
     {
         QTemporaryDir dir;
-        const QString eskiSema = dir.filePath(QStringLiteral("schema"));
-        QDir().mkpath(eskiSema);
-        const QString sema = TSirketVeritabani::semaKlasoru();
-        const QString gorunum = TSirketVeritabani::gorunumKlasoru();
-        for (const QString& f : QDir(sema).entryList({QStringLiteral("*.sql")}, QDir::Files))
-            if (f != QLatin1String("0311_kilit_sifre.sql"))
-                QVERIFY(QFile::copy(sema + QLatin1Char('/') + f, eskiSema + QLatin1Char('/') + f));
-        const QString dosya = dir.filePath(QStringLiteral("eski.db"));
-        {
-            TSirketVeritabani::setKlasorler(eskiSema, gorunum);
-            auto geriAl = qScopeGuard([&] { TSirketVeritabani::setKlasorler(sema, gorunum); });
-            TDemoVeri::hazirla(dosya, kucukAyar());
-        }
+        const QString dosya = eskiDemo(dir, QStringLiteral("0311_kilit_sifre.sql"));
+        QVERIFY(!dosya.isEmpty());
         const QString ozet4321 = SifreOzet(QStringLiteral("4321"));
         const struct
         {

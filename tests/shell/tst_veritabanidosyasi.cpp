@@ -3,6 +3,7 @@
 // is in the file another program reads), a typed database name is refused, and a database
 // whose WAL went away under the terminal gets its write refused, told with the file's name,
 // and the terminal goes on with the file.
+#include "BaskaSurec.h"
 #include "PencereYardimi.h"
 #include "TestSupport.h"
 #include "TestTerminali.h"
@@ -21,9 +22,7 @@
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
-#include <QProcess>
 #include <QPushButton>
-#include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
 
@@ -33,19 +32,6 @@ using namespace kv::test;
 namespace {
 
 const QString kBayi = QStringLiteral("120.01.005");
-
-int baskaSurecte(const QString& dosya, const QString& sql)
-{
-    QProcess p;
-    p.start(QStringLiteral("python3"),
-            {QStringLiteral("-c"),
-             QStringLiteral("import sqlite3,sys\nc=sqlite3.connect(sys.argv[1])\n"
-                            "print(c.execute(sys.argv[2]).fetchone()[0])\nc.close()"),
-             dosya, sql});
-    if (!p.waitForFinished(30000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        return -1;
-    return p.readAllStandardOutput().trimmed().toInt();
-}
 
 QString siparisSayisi() { return QStringLiteral("select count(*) from tb_siparis where cari_kodu='%1'").arg(kBayi); }
 
@@ -148,12 +134,12 @@ private slots:
             QVERIFY2(!ad.startsWith(db.fileName()), qPrintable(adlar.join(QLatin1Char(','))));
 
         // Another program opens and closes the file; the terminal's order is in it afterwards.
-        const int once = baskaSurecte(t.dosya(), siparisSayisi());
+        const int once = baskaSurecteSay(t.dosya(), siparisSayisi());
         QVERIFY(once >= 0);
         k.sepeteKoy();
         k.gonder();
         QVERIFY2(n.lastText().startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi")), qPrintable(n.lastText()));
-        QCOMPARE(baskaSurecte(t.dosya(), siparisSayisi()), once + 1);
+        QCOMPARE(baskaSurecteSay(t.dosya(), siparisSayisi()), once + 1);
     }
 
     void walRemovedUnderTheTerminal()
@@ -166,7 +152,7 @@ private slots:
         k.girisEkraniniCevapla(kBayi);
         k.w->FormShow();
         k.sepeteKoy();
-        const int once = baskaSurecte(t.dosya(), siparisSayisi());
+        const int once = baskaSurecteSay(t.dosya(), siparisSayisi());
         QVERIFY(QFile::remove(t.dosya() + QStringLiteral("-wal")));
         try {
             k.gonder();
@@ -177,12 +163,12 @@ private slots:
         QVERIFY2(n.lastText().contains(QDir::toNativeSeparators(t.dosya())), qPrintable(n.lastText()));
         QVERIFY(!n.lastText().contains(QStringLiteral("Başarıyla")));
         QVERIFY(k.veri->dbSirket().bagliMi());
-        QCOMPARE(baskaSurecte(t.dosya(), siparisSayisi()), once);
+        QCOMPARE(baskaSurecteSay(t.dosya(), siparisSayisi()), once);
         // Reconnected to the file: the next send is in it.
         k.sepeteKoy();
         k.gonder();
         QVERIFY2(n.lastText().startsWith(QStringLiteral("Sipariş Başarıyla Kaydedildi")), qPrintable(n.lastText()));
-        QCOMPARE(baskaSurecte(t.dosya(), siparisSayisi()), once + 1);
+        QCOMPARE(baskaSurecteSay(t.dosya(), siparisSayisi()), once + 1);
     }
 };
 
