@@ -324,8 +324,17 @@ TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
     bool ilk = true;
     for (int i = 0; i < satirlar.size(); ++i) {
         QStringList h = satirlar.at(i);
-        for (QString& c : h)
+        for (QString& c : h) {
+            // A control character (a NUL above all) is no part of a code or a quantity and would
+            // cut the text short further on: the list is refused, naming the line.
+            for (QChar ch : c)
+                if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\t'))
+                    throw TKervanHata(tr("%1. satırda okunamayan bir denetim karakteri (kod %2) var. Listeyi "
+                                         "düzeltip tekrar deneyiniz.")
+                                          .arg(ilkSatirNo + i)
+                                          .arg(ch.unicode()));
             c = c.trimmed();
+        }
         bool bos = true;
         for (const QString& c : h)
             bos = bos && c.isEmpty();

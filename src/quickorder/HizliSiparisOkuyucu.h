@@ -26,6 +26,8 @@ struct TOkunanListe
 // words and skipped (and tells which column holds the quantity); blank lines are skipped.
 namespace HizliSiparisOkuyucu {
 
+// A control character other than a tab in any cell refuses the whole list (TKervanHata naming
+// the line).
 TOkunanListe metinOku(const QString& metin);
 // Rows of cells (a sheet, or split text): the same header and column rules.
 TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo = 1);

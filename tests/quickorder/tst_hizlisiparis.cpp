@@ -6,7 +6,9 @@
 #include "core/ProgramUser.h"
 #include "quickorder/HizliSiparis.h"
 #include "quickorder/HizliSiparisOkuyucu.h"
+#include "core/KervanError.h"
 
+#include <QFile>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -117,6 +119,40 @@ private slots:
         const TOkunanListe l = HizliSiparisOkuyucu::metinOku(metin);
         QCOMPARE(ozet(l), satirlar);
         QCOMPARE(l.baslikAtlandi, baslik);
+    }
+
+    // A control character refuses the list with the line's number; a tab is a separator.
+    void denetimKarakterleri_data()
+    {
+        QTest::addColumn<QString>("metin");
+        QTest::addColumn<int>("satir");
+        QTest::newRow("NUL in a code") << QString::fromUtf8("BRF.100001;1\nKRK\0.100006;8\n", 27) << 2;
+        QTest::newRow("NUL in a quantity") << QStringLiteral("BRF.100001;1") + QChar(0) << 1;
+        QTest::newRow("escape") << QStringLiteral("Kod;Miktar\nBRF.100001;1\nDRM\x1b.2;3") << 3;
+        QTest::newRow("delete") << QStringLiteral("BRF.100001\x7f;1") << 1;
+        QTest::newRow("C1 control") << QStringLiteral("BRF.100001;1\nDRM.100002;2") + QChar(0x85) << 2;
+        QTest::newRow("tab") << QStringLiteral("BRF.100001\t1\nDRM.100002\t2") << 0;
+    }
+    void denetimKarakterleri()
+    {
+        QFETCH(QString, metin);
+        QFETCH(int, satir);
+        try {
+            const TOkunanListe l = HizliSiparisOkuyucu::metinOku(metin);
+            QCOMPARE(satir, 0);
+            QCOMPARE(l.satirlar.size(), 2);
+        } catch (const TKervanHata& e) {
+            QVERIFY2(satir > 0, qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(QStringLiteral("%1. satırda").arg(satir)), qPrintable(e.message()));
+        }
+        // The same from a file.
+        QTemporaryDir dir;
+        QFile f(dir.filePath(QStringLiteral("liste.csv")));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(metin.toUtf8());
+        f.close();
+        if (satir > 0)
+            QVERIFY_THROWS_EXCEPTION(TKervanHata, HizliSiparisOkuyucu::dosyaOku(f.fileName()));
     }
 
     void dosyadanAlma()

@@ -160,6 +160,21 @@ private slots:
         w.ProgramClose();
     }
 
+    // A NUL in a pasted list: refused at once with its line, nothing to match.
+    void denetimKarakteriReddedilir()
+    {
+        test::TTestVeritabani t(300);
+        test::TScriptedNotices n;
+        TProgramUser u;
+        u.CariKodu = kBayi;
+        TfrmHizliSiparis f(t.db(), u, nullptr);
+        f.show();
+        f.metinEkle(QString::fromUtf8("BRF.100001;1\nKRK\0.100006;8\n", 27));
+        QVERIFY(!f.eslesiyor());
+        QCOMPARE(f.model()->rowCount(), 0);
+        QVERIFY2(n.lastText().startsWith(QStringLiteral("2. satırda")), qPrintable(n.lastText()));
+    }
+
     // A long list is matched a chunk at a time: the progress shows, "Durdur" leaves the rest
     // waiting, "Eşleştir" goes on with them.
     void durdurVeDevamEt()

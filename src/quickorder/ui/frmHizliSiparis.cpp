@@ -213,7 +213,17 @@ void TfrmHizliSiparis::btnYapistirClick()
     metinEkle(metin);
 }
 
-void TfrmHizliSiparis::metinEkle(const QString& metin) { satirlariEkle(HizliSiparisOkuyucu::metinOku(metin)); }
+void TfrmHizliSiparis::metinEkle(const QString& metin)
+{
+    TOkunanListe l;
+    try {
+        l = HizliSiparisOkuyucu::metinOku(metin);
+    } catch (const TKervanHata& e) {
+        MesajGoster(e.message(), mtDikkat);
+        return;
+    }
+    satirlariEkle(l);
+}
 
 void TfrmHizliSiparis::btnDosyaClick()
 {
