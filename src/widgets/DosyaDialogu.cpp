@@ -40,6 +40,13 @@ private:
     QFileIconProvider m_stil;
 };
 
+// One for the program: the dialog's listing thread may still ask it while a dialog goes away.
+QAbstractFileIconProvider* isimdenSimgeler()
+{
+    static TIsimdenSimge simgeler;
+    return &simgeler;
+}
+
 // Leaves the database's files out of every listing of the dialog.
 class TKorunanlariGizle : public QSortFilterProxyModel
 {
@@ -74,12 +81,12 @@ void setSonKlasor(const QString& anahtar, const QString& klasor)
 
 TDosyaDialogu::TDosyaDialogu(QWidget* ust, Tur tur, const QString& anahtar, const QString& baslik,
                              const QString& onerilenAd, const QString& filtre, const QString& uzanti)
-    : QFileDialog(ust, baslik), m_anahtar(anahtar), m_simgeler(std::make_unique<TIsimdenSimge>())
+    : QFileDialog(ust, baslik), m_anahtar(anahtar)
 {
     setObjectName(QStringLiteral("dlg") + anahtar);
     setOption(QFileDialog::DontUseNativeDialog);
     setOption(QFileDialog::DontUseCustomDirectoryIcons);
-    setIconProvider(m_simgeler.get());
+    setIconProvider(isimdenSimgeler());
     setProxyModel(new TKorunanlariGizle(this));
     setAcceptMode(tur == Kaydet ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     setFileMode(tur == Kaydet ? QFileDialog::AnyFile : QFileDialog::ExistingFile);

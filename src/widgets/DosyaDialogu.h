@@ -2,7 +2,6 @@
 
 #include <QFileDialog>
 #include <QString>
-#include <memory>
 
 namespace kv {
 
@@ -34,7 +33,6 @@ private:
     void accept() override;
 
     QString m_anahtar;
-    std::unique_ptr<QAbstractFileIconProvider> m_simgeler;
 };
 
 // The short forms: the file to save to / to open, or empty when cancelled.
