@@ -81,7 +81,9 @@ void setSonKlasor(const QString& anahtar, const QString& klasor)
 
 TDosyaDialogu::TDosyaDialogu(QWidget* ust, Tur tur, const QString& anahtar, const QString& baslik,
                              const QString& onerilenAd, const QString& filtre, const QString& uzanti)
-    : QFileDialog(ust, baslik), m_anahtar(anahtar)
+    // Made in the file system's root: Qt lists the folder it is made in before our icons and
+    // filter are set, and that must never be the database's (the working or last folder).
+    : QFileDialog(ust, baslik, QDir::rootPath()), m_anahtar(anahtar)
 {
     setObjectName(QStringLiteral("dlg") + anahtar);
     setOption(QFileDialog::DontUseNativeDialog);
