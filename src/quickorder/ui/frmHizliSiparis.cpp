@@ -23,6 +23,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <functional>
+#include <optional>
+
 namespace kv {
 
 namespace {
@@ -213,16 +216,25 @@ void TfrmHizliSiparis::btnYapistirClick()
     metinEkle(metin);
 }
 
-void TfrmHizliSiparis::metinEkle(const QString& metin)
+namespace {
+
+// The list read by oku, or nothing when it was refused (the user is told why).
+std::optional<TOkunanListe> okunan(const std::function<TOkunanListe()>& oku)
 {
-    TOkunanListe l;
     try {
-        l = HizliSiparisOkuyucu::metinOku(metin);
+        return oku();
     } catch (const TKervanHata& e) {
         MesajGoster(e.message(), mtDikkat);
-        return;
+        return std::nullopt;
     }
-    satirlariEkle(l);
+}
+
+} // namespace
+
+void TfrmHizliSiparis::metinEkle(const QString& metin)
+{
+    if (const auto l = okunan([&] { return HizliSiparisOkuyucu::metinOku(metin); }))
+        satirlariEkle(*l);
 }
 
 void TfrmHizliSiparis::btnDosyaClick()
@@ -235,14 +247,8 @@ void TfrmHizliSiparis::btnDosyaClick()
 
 void TfrmHizliSiparis::dosyaEkle(const QString& yol)
 {
-    TOkunanListe l;
-    try {
-        l = HizliSiparisOkuyucu::dosyaOku(yol);
-    } catch (const TKervanHata& e) {
-        MesajGoster(e.message(), mtDikkat);
-        return;
-    }
-    satirlariEkle(l);
+    if (const auto l = okunan([&] { return HizliSiparisOkuyucu::dosyaOku(yol); }))
+        satirlariEkle(*l);
 }
 
 void TfrmHizliSiparis::satirlariEkle(const TOkunanListe& liste)
