@@ -120,53 +120,50 @@ THizliEslestirici::THizliEslestirici(TSirketBaglanti& db, const QString& cariKod
 void THizliEslestirici::eslestir(QList<THizliSatir>& satirlar, int bas, int adet)
 {
     const int son = qMin(int(satirlar.size()), bas + adet);
-    if (bas >= son)
-        return;
-    QStringList kodlar;
-    for (int i = bas; i < son; ++i) {
-        // One code a line: a line break inside a cell is a blank.
-        QString k = satirlar.at(i).kod;
-        k.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-        kodlar << k.trimmed();
-    }
-    const TSonuc r = m_db.sorgu(HizliSiparisSql::eslestir(), {{QStringLiteral("KODLAR"), kodlar.join(QLatin1Char('\n'))},
-                                                               {QStringLiteral("CARIKOD"), m_cariKodu}});
-    for (int i = bas; i < son; ++i) {
-        THizliSatir& s = satirlar[i];
-        s.adaylar.clear();
-        s.urun.reset();
-        s.stoksuzKabul = false;
-        s.eslesti = true;
-        if (s.sonuc == THizliSonuc::Eklendi)
-            s.sonuc = THizliSonuc::Bekliyor;
-    }
-    for (int i = 0; i < r.rowCount(); ++i) {
-        const int sira = r.integer(i, QStringLiteral("sira"));
-        if (sira < 1 || bas + sira - 1 >= son)
-            continue;
-        THizliSatir& s = satirlar[bas + sira - 1];
-        THizliUrun u = urunOku(r, i);
-        if (r.integer(i, QStringLiteral("eslesme")) == 2) {
-            const QString asil = r.text(i, QStringLiteral("asil_kodu"));
-            for (THizliUrun& a : s.adaylar)
-                if (a.stokKodu.compare(asil, Qt::CaseInsensitive) == 0)
-                    a.muadiller.push_back(std::move(u));
-            continue;
+    for (int i = bas; i < son; ++i)
+        satirEslestir(satirlar[i]);
+}
+
+void THizliEslestirici::satirEslestir(THizliSatir& s)
+{
+    s.adaylar.clear();
+    s.urun.reset();
+    s.stoksuzKabul = false;
+    s.eslesti = true;
+    if (s.sonuc == THizliSonuc::Eklendi)
+        s.sonuc = THizliSonuc::Bekliyor;
+    // A line break inside a cell is a blank; a code no list reader would pass (a control
+    // character typed into the grid, or a text longer than any code) finds nothing.
+    QString kod = s.kod;
+    kod.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+    kod = kod.trimmed();
+    bool okunur = kod.size() <= kEnUzunKod;
+    for (QChar c : kod)
+        okunur = okunur && c.category() != QChar::Other_Control;
+    if (okunur && !kod.isEmpty()) {
+        const TSonuc r = m_db.sorgu(HizliSiparisSql::eslestir(),
+                                    {{QStringLiteral("KOD"), kod}, {QStringLiteral("CARIKOD"), m_cariKodu}});
+        for (int i = 0; i < r.rowCount(); ++i) {
+            THizliUrun u = urunOku(r, i);
+            if (r.integer(i, QStringLiteral("eslesme")) == 2) {
+                const QString asil = r.text(i, QStringLiteral("asil_kodu"));
+                for (THizliUrun& a : s.adaylar)
+                    if (a.stokKodu.compare(asil, Qt::CaseInsensitive) == 0)
+                        a.muadiller.push_back(std::move(u));
+                continue;
+            }
+            s.adaylar.push_back(std::move(u));
         }
-        s.adaylar.push_back(std::move(u));
     }
-    for (int i = bas; i < son; ++i) {
-        THizliSatir& s = satirlar[i];
-        if (s.adaylar.size() == 1)
-            s.urun = s.adaylar.front();
-        hizliSiniflandir(s);
-    }
+    if (s.adaylar.size() == 1)
+        s.urun = s.adaylar.front();
+    hizliSiniflandir(s);
 }
 
 void THizliEslestirici::hepsiniEslestir(QList<THizliSatir>& satirlar)
 {
-    for (int bas = 0; bas < satirlar.size(); bas += parcaBoyu)
-        eslestir(satirlar, bas, parcaBoyu);
+    for (THizliSatir& s : satirlar)
+        satirEslestir(s);
 }
 
 THizliEklemeSonucu hizliSepeteEkle(QList<THizliSatir>& satirlar, ISepetServisi& sepet)

@@ -1,5 +1,6 @@
 #include "quickorder/HizliSiparisOkuyucu.h"
 
+#include "core/HataGunlugu.h"
 #include "core/KervanError.h"
 #include "core/KorunanDosyalar.h"
 #include "core/TurkceSayi.h"
@@ -12,6 +13,7 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QStringDecoder>
+#include <QtEndian>
 
 #include <orcus/orcus_ods.hpp>
 #include <orcus/orcus_xlsx.hpp>
@@ -29,6 +31,26 @@ namespace {
 
 QString tr(const char* s) { return QCoreApplication::translate("kv::HizliSiparisOkuyucu", s); }
 
+namespace sinir = HizliSiparisSinirlari;
+
+QString sayi(qint64 v) { return QLocale(QLocale::Turkish).toString(v); }
+
+TKervanHata satirFazla()
+{
+    return TKervanHata(tr("Liste %1 satırdan uzun. Bir seferde en çok %1 satır okunur; listeyi bölerek alınız.")
+                           .arg(sayi(sinir::kEnCokSatir)));
+}
+
+// One more row read: counted for the window following the reading, which may have stopped it.
+void satirOkundu(TOkumaDurumu* durum)
+{
+    if (!durum)
+        return;
+    if (durum->durdur.load(std::memory_order_relaxed))
+        throw TOkumaDurduruldu{};
+    durum->okunanSatir.fetch_add(1, std::memory_order_relaxed);
+}
+
 enum class TAyirac { Sekme, NoktaliVirgul, Virgul, Bosluk };
 
 bool sayiMi(const QString& s) { return sayiOku(s).has_value(); }
@@ -37,7 +59,9 @@ bool sayiMi(const QString& s) { return sayiOku(s).has_value(); }
 bool bosluklaAyrilmis(const QString& satir, QString* kod = nullptr, QString* miktar = nullptr)
 {
     const QString t = satir.trimmed();
-    const qsizetype son = t.lastIndexOf(QRegularExpression(QStringLiteral("\\s")));
+    qsizetype son = t.size() - 1;
+    while (son > 0 && !t.at(son).isSpace())
+        --son;
     if (son <= 0)
         return false;
     const QString m = t.mid(son + 1);
@@ -169,38 +193,127 @@ private:
     std::string m_parca;
 };
 
+// A thrown refusal or stop crosses the spreadsheet library, which catches and reports its own
+// std::exception errors; these types are none of them.
+struct TOkumaReddi
+{
+    QString mesaj;
+};
+
+// A row of a list with its number in the source (from 1).
+struct TNumaraliSatir
+{
+    int no = 0;
+    QStringList hucre;
+};
+
+// A cell past the limit is kept one character longer than the limit, so that the line it
+// belongs to is refused when it is the code or the quantity (a long product name beside them
+// is no harm), while no cell's full text is ever held.
+QString sinirli(QString v)
+{
+    if (v.size() > sinir::kEnUzunHucre)
+        v.truncate(sinir::kEnUzunHucre + 1);
+    return v;
+}
+
+class TSayfa;
+
+// A formula cell: its cached result is the cell's value, as the spreadsheet program showed it.
+class TFormul : public ss::iface::import_formula
+{
+public:
+    explicit TFormul(TSayfa& sayfa) : m_sayfa(sayfa) {}
+    void set_position(ss::row_t r, ss::col_t c) override
+    {
+        m_r = r;
+        m_c = c;
+        m_deger.clear();
+    }
+    void set_formula(ss::formula_grammar_t, std::string_view) override {}
+    void set_shared_formula_index(size_t) override {}
+    void set_result_string(std::string_view v) override
+    {
+        m_deger = sinirli(QString::fromUtf8(v.data(), qsizetype(qMin<size_t>(v.size(), 4 * sinir::kEnUzunHucre))));
+    }
+    void set_result_value(double v) override { m_deger = sayiHucresi(v); }
+    void set_result_bool(bool v) override { m_deger = v ? QStringLiteral("1") : QStringLiteral("0"); }
+    void set_result_empty() override { m_deger.clear(); }
+    void commit() override;
+
+private:
+    TSayfa& m_sayfa;
+    ss::row_t m_r = 0;
+    ss::col_t m_c = 0;
+    QString m_deger;
+};
+
+// The first sheet's values in the columns looked at, row by row, counted as they come.
 class TSayfa : public ss::iface::import_sheet
 {
 public:
-    TSayfa(const TOrtakMetinler& metinler, bool kaydet) : m_metinler(metinler), m_kaydet(kaydet) {}
-    QMap<int, QMap<int, QString>> hucre;
+    TSayfa(const TOrtakMetinler& metinler, bool kaydet, TOkumaDurumu* durum)
+        : m_metinler(metinler), m_kaydet(kaydet), m_durum(durum), m_formul(*this)
+    {
+    }
+    QMap<int, QStringList> satirlar; // sheet row (from 0) -> cells
 
     void set_auto(ss::row_t r, ss::col_t c, std::string_view s) override
     {
-        yaz(r, c, QString::fromUtf8(s.data(), qsizetype(s.size())));
+        if (kaydedilir(c))
+            yaz(r, c, sinirli(QString::fromUtf8(s.data(), qsizetype(qMin<size_t>(s.size(), 4 * sinir::kEnUzunHucre)))));
     }
     void set_string(ss::row_t r, ss::col_t c, ss::string_id_t i) override
     {
-        if (i < m_metinler.metinler.size())
-            yaz(r, c, QString::fromStdString(m_metinler.metinler[i]));
+        if (kaydedilir(c) && i < m_metinler.metinler.size()) {
+            const std::string& m = m_metinler.metinler[i];
+            yaz(r, c, sinirli(QString::fromUtf8(m.data(), qsizetype(qMin<size_t>(m.size(), 4 * sinir::kEnUzunHucre)))));
+        }
     }
-    void set_value(ss::row_t r, ss::col_t c, double v) override { yaz(r, c, sayiHucresi(v)); }
-    void set_bool(ss::row_t r, ss::col_t c, bool v) override { yaz(r, c, v ? QStringLiteral("1") : QStringLiteral("0")); }
+    void set_value(ss::row_t r, ss::col_t c, double v) override
+    {
+        if (kaydedilir(c))
+            yaz(r, c, sayiHucresi(v));
+    }
+    void set_bool(ss::row_t r, ss::col_t c, bool v) override
+    {
+        if (kaydedilir(c))
+            yaz(r, c, v ? QStringLiteral("1") : QStringLiteral("0"));
+    }
     void set_date_time(ss::row_t, ss::col_t, int, int, int, int, int, double) override {}
     void set_format(ss::row_t, ss::col_t, size_t) override {}
     void set_format(ss::row_t, ss::col_t, ss::row_t, ss::col_t, size_t) override {}
     void fill_down_cells(ss::row_t, ss::col_t, ss::row_t) override {}
     ss::range_size_t get_sheet_size() const override { return {1048576, 16384}; }
+    ss::iface::import_formula* get_formula() override { return m_kaydet ? &m_formul : nullptr; }
 
-private:
     void yaz(ss::row_t r, ss::col_t c, const QString& v)
     {
-        if (m_kaydet)
-            hucre[int(r)][int(c)] = v;
+        if (!kaydedilir(c) || v.isEmpty())
+            return;
+        auto it = satirlar.find(int(r));
+        if (it == satirlar.end()) {
+            // The limit's lines and a header line.
+            if (satirlar.size() > sinir::kEnCokSatir)
+                throw TOkumaReddi{satirFazla().message()};
+            satirOkundu(m_durum);
+            it = satirlar.insert(int(r), QStringList());
+        }
+        QStringList& h = *it;
+        while (h.size() <= qsizetype(c))
+            h << QString();
+        h[qsizetype(c)] = v;
     }
+
+private:
+    bool kaydedilir(ss::col_t c) const { return m_kaydet && c >= 0 && c < sinir::kEnCokKolon; }
     const TOrtakMetinler& m_metinler;
     bool m_kaydet;
+    TOkumaDurumu* m_durum;
+    TFormul m_formul;
 };
+
+void TFormul::commit() { m_sayfa.yaz(m_r, m_c, m_deger); }
 
 // "B12" or "$B$12" (a sheet name before '!' is ignored: only cell positions are asked for).
 class TAdresCozucu : public ss::iface::import_reference_resolver
@@ -247,14 +360,16 @@ public:
     }
 };
 
+
 class TFabrika : public ss::iface::import_factory
 {
 public:
+    explicit TFabrika(TOkumaDurumu* durum) : m_durum(durum) {}
     ss::iface::import_reference_resolver* get_reference_resolver(ss::formula_ref_context_t) override { return &m_cozucu; }
     ss::iface::import_shared_strings* get_shared_strings() override { return &metinler; }
     ss::iface::import_sheet* append_sheet(ss::sheet_t i, std::string_view ad) override
     {
-        m_sayfalar.emplace_back(metinler, i == 0);
+        m_sayfalar.emplace_back(metinler, i == 0, m_durum);
         m_adlar.emplace_back(ad);
         return &m_sayfalar.back();
     }
@@ -272,38 +387,57 @@ public:
     void finalize() override {}
 
     TOrtakMetinler metinler;
-    QList<QStringList> ilkSayfa(int* ilkSatir) const
+    QList<TNumaraliSatir> ilkSayfa() const
     {
-        QList<QStringList> out;
-        *ilkSatir = 1;
-        if (m_sayfalar.empty() || m_sayfalar.front().hucre.isEmpty())
+        QList<TNumaraliSatir> out;
+        if (m_sayfalar.empty())
             return out;
-        const auto& h = m_sayfalar.front().hucre;
-        *ilkSatir = h.firstKey() + 1;
-        for (int r = h.firstKey(); r <= h.lastKey(); ++r) {
-            QStringList satir;
-            const QMap<int, QString> s = h.value(r);
-            if (!s.isEmpty())
-                for (int c = 0; c <= s.lastKey(); ++c)
-                    satir << s.value(c);
-            out << satir;
-        }
+        const QMap<int, QStringList>& s = m_sayfalar.front().satirlar;
+        for (auto it = s.constBegin(); it != s.constEnd(); ++it)
+            out.append({it.key() + 1, it.value()});
         return out;
     }
 
 private:
+    TOkumaDurumu* m_durum;
     std::deque<TSayfa> m_sayfalar;
     std::vector<std::string> m_adlar;
     TAdresCozucu m_cozucu;
 };
 
+// The bytes of a list file as text. UTF-8 (with or without its mark) and UTF-16 with its byte
+// order mark are read as they are; a list saved by an older spreadsheet program in the Turkish
+// code page is read as such. UTF-16 without a mark cannot be told from other bytes for sure:
+// it is refused with a word on the encoding rather than read as something else.
 QString dosyaMetni(const QByteArray& bayt)
 {
+    const auto kodlamaHatasi = [] {
+        return TKervanHata(tr("Dosyanın karakter kodlaması okunamadı. Listeyi \"CSV UTF-8\" ya da \"Unicode\" "
+                              "(UTF-16, bayt sırası işaretli) olarak kaydedip tekrar deneyiniz."));
+    };
+    const auto utf16 = [&](QStringDecoder::Encoding e) {
+        QStringDecoder d(e, QStringDecoder::Flag::Stateless);
+        const QString s = d.decode(bayt.mid(2));
+        if (d.hasError() || bayt.size() % 2 != 0)
+            throw kodlamaHatasi();
+        return s;
+    };
+    if (bayt.startsWith("\xff\xfe"))
+        return utf16(QStringDecoder::Utf16LE);
+    if (bayt.startsWith("\xfe\xff"))
+        return utf16(QStringDecoder::Utf16BE);
+    // Every other byte zero: UTF-16 text without its mark.
+    qsizetype sifirCift = 0, sifirTek = 0;
+    for (qsizetype i = 0; i < bayt.size(); ++i)
+        if (bayt.at(i) == '\0')
+            ++(i % 2 ? sifirTek : sifirCift);
+    if (bayt.size() >= 4 && qMax(sifirCift, sifirTek) * 4 >= bayt.size())
+        throw kodlamaHatasi();
+
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString s = utf8.decode(bayt);
     if (!utf8.hasError())
         return s;
-    // A list saved by an older spreadsheet program in the Turkish code page.
     QStringDecoder tr1254("windows-1254");
     if (tr1254.isValid()) {
         s = tr1254.decode(bayt);
@@ -313,17 +447,58 @@ QString dosyaMetni(const QByteArray& bayt)
     return QString::fromLatin1(bayt);
 }
 
-} // namespace
+// A workbook is a zip archive; the spreadsheet library unpacks each part it reads into memory
+// at the size the archive's directory gives. Those sizes are read first: a small file that
+// unpacks to gigabytes is refused before anything is unpacked. False: not a zip archive.
+bool zipBoyutuUygun(QFile& f, qint64* acilmis)
+{
+    *acilmis = 0;
+    const qint64 boy = f.size();
+    if (boy < 22)
+        return false;
+    // The end record is within the last 64 KiB and 22 bytes (its comment at most 64 KiB).
+    const qint64 kuyruk = qMin<qint64>(boy, 65536 + 22);
+    if (!f.seek(boy - kuyruk))
+        return false;
+    const QByteArray son = f.read(kuyruk);
+    const qsizetype e = son.lastIndexOf(QByteArray("PK\x05\x06", 4));
+    if (e < 0 || e + 22 > son.size())
+        return false;
+    const auto u16 = [](const char* p) { return qFromLittleEndian<quint16>(p); };
+    const auto u32 = [](const char* p) { return qFromLittleEndian<quint32>(p); };
+    const char* er = son.constData() + e;
+    const quint16 adet = u16(er + 10);
+    const quint32 dizinBoyu = u32(er + 12);
+    const quint32 dizinYeri = u32(er + 16);
+    if (dizinBoyu == 0xffffffffu || dizinYeri == 0xffffffffu || qint64(dizinYeri) + dizinBoyu > boy ||
+        dizinBoyu > 16u * 1024 * 1024)
+        return false;
+    if (!f.seek(dizinYeri))
+        return false;
+    const QByteArray dizin = f.read(dizinBoyu);
+    if (dizin.size() != qsizetype(dizinBoyu))
+        return false;
+    qsizetype i = 0;
+    for (int n = 0; n < adet; ++n) {
+        if (i + 46 > dizin.size() || u32(dizin.constData() + i) != 0x02014b50u)
+            return false;
+        const char* k = dizin.constData() + i;
+        const quint32 acik = u32(k + 24);
+        // A size that does not fit the directory's field is held elsewhere: far past any list.
+        *acilmis += acik == 0xffffffffu ? sinir::kEnBuyukAcilmis + 1 : qint64(acik);
+        i += 46 + qsizetype(u16(k + 28)) + u16(k + 30) + u16(k + 32);
+    }
+    return true;
+}
 
-namespace HizliSiparisOkuyucu {
-
-TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
+// The rows of the list with their numbers: the same header and column rules for text and sheets.
+TOkunanListe numaraliTabloOku(const QList<TNumaraliSatir>& satirlar)
 {
     TOkunanListe out;
     int kodKolon = 0, miktarKolon = 1;
     bool ilk = true;
-    for (int i = 0; i < satirlar.size(); ++i) {
-        QStringList h = satirlar.at(i);
+    for (const TNumaraliSatir& satir : satirlar) {
+        QStringList h = satir.hucre.mid(0, sinir::kEnCokKolon);
         for (QString& c : h) {
             // A control character (a NUL above all) is no part of a code or a quantity and would
             // cut the text short further on: the list is refused, naming the line.
@@ -331,7 +506,7 @@ TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
                 if (ch.category() == QChar::Other_Control && ch != QLatin1Char('\t'))
                     throw TKervanHata(tr("%1. satırda okunamayan bir denetim karakteri (kod %2) var. Listeyi "
                                          "düzeltip tekrar deneyiniz.")
-                                          .arg(ilkSatirNo + i)
+                                          .arg(satir.no)
                                           .arg(ch.unicode()));
             c = c.trimmed();
         }
@@ -372,75 +547,140 @@ TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
         const QString kod = h.value(kodKolon);
         if (kod.isEmpty())
             continue; // a quantity without a code names nothing to order
-        out.satirlar.append({ilkSatirNo + i, kod, h.value(miktarKolon)});
+        const QString miktar = h.value(miktarKolon);
+        if (kod.size() > sinir::kEnUzunHucre || miktar.size() > sinir::kEnUzunHucre)
+            throw TKervanHata(tr("%1. satırdaki kod ya da miktar %2 karakterden uzun; bir ürün kodu değil. Listeyi "
+                                 "düzeltip tekrar deneyiniz.")
+                                  .arg(satir.no)
+                                  .arg(sinir::kEnUzunHucre));
+        if (out.satirlar.size() >= sinir::kEnCokSatir)
+            throw satirFazla();
+        out.satirlar.append({satir.no, kod, miktar});
     }
     return out;
 }
 
-TOkunanListe metinOku(const QString& metin)
+} // namespace
+
+namespace HizliSiparisOkuyucu {
+
+TOkunanListe tabloOku(const QList<QStringList>& satirlar, int ilkSatirNo)
 {
-    const QStringList satirlar = metin.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+    QList<TNumaraliSatir> numarali;
+    numarali.reserve(satirlar.size());
+    for (int i = 0; i < satirlar.size(); ++i)
+        numarali.append({ilkSatirNo + i, satirlar.at(i)});
+    return numaraliTabloOku(numarali);
+}
+
+TOkunanListe metinOku(const QString& metin, TOkumaDurumu* durum)
+{
+    // The lines, cut by hand: a split of a huge paste would hold every piece at once. The
+    // limits are checked as the lines come, so a list far too long stops at its first excess.
+    QStringList satirlar;
+    int dolu = 0;
+    qsizetype bas = 0;
+    while (bas <= metin.size()) {
+        qsizetype son = bas;
+        while (son < metin.size() && metin.at(son) != QLatin1Char('\n') && metin.at(son) != QLatin1Char('\r'))
+            ++son;
+        if (son - bas > sinir::kEnUzunSatir)
+            throw TKervanHata(tr("%1. satır %2 karakterden uzun; bir sipariş listesi satırı değil.")
+                                  .arg(satirlar.size() + 1)
+                                  .arg(sayi(sinir::kEnUzunSatir)));
+        const QString satir = metin.mid(bas, son - bas);
+        if (!satir.trimmed().isEmpty() && ++dolu > sinir::kEnCokSatir + 1)
+            throw satirFazla();
+        satirlar << satir;
+        satirOkundu(durum);
+        if (son >= metin.size())
+            break;
+        bas = son + (metin.at(son) == QLatin1Char('\r') && son + 1 < metin.size() && metin.at(son + 1) == QLatin1Char('\n') ? 2 : 1);
+    }
     const TAyirac a = ayiracBul(satirlar);
-    QList<QStringList> tablo;
-    for (const QString& s : satirlar) {
+    QList<TNumaraliSatir> tablo;
+    tablo.reserve(satirlar.size());
+    for (int i = 0; i < satirlar.size(); ++i) {
+        const QString& s = satirlar.at(i);
+        QStringList h;
         switch (a) {
         case TAyirac::Sekme:
-            tablo << hucreler(s, QLatin1Char('\t'));
+            h = hucreler(s, QLatin1Char('\t'));
             break;
         case TAyirac::NoktaliVirgul:
-            tablo << hucreler(s, QLatin1Char(';'));
+            h = hucreler(s, QLatin1Char(';'));
             break;
         case TAyirac::Virgul: {
-            QStringList h = hucreler(s, QLatin1Char(','));
+            h = hucreler(s, QLatin1Char(','));
             // "KOD,1,5": an unquoted Turkish decimal quantity in a comma list.
             if (h.size() == 3 && sayiMi(h.at(1)) && QRegularExpression(QStringLiteral("^\\s*\\d+\\s*$")).match(h.at(2)).hasMatch())
                 h = QStringList{h.at(0), h.at(1).trimmed() + QLatin1Char(',') + h.at(2).trimmed()};
-            tablo << h;
             break;
         }
         case TAyirac::Bosluk: {
             QString kod, miktar;
             if (bosluklaAyrilmis(s, &kod, &miktar))
-                tablo << QStringList{kod, miktar};
+                h = QStringList{kod, miktar};
             else
-                tablo << QStringList{s};
+                h = QStringList{s};
             break;
         }
         }
+        tablo.append({i + 1, h});
     }
-    return tabloOku(tablo, 1);
+    return numaraliTabloOku(tablo);
 }
 
-TOkunanListe dosyaOku(const QString& yol)
+TOkunanListe dosyaOku(const QString& yol, TOkumaDurumu* durum)
 {
     // Opening the database's own file would cost the engine its locks.
     if (korunanDosyaMi(yol))
         throw TKervanHata(korunanDosyaMesaji(yol));
+    const QString ad = QFileInfo(yol).fileName();
     const QString uzanti = QFileInfo(yol).suffix().toLower();
-    if (uzanti == QLatin1String("csv") || uzanti == QLatin1String("txt")) {
-        QFile f(yol);
-        if (!f.open(QIODevice::ReadOnly))
-            throw TKervanHata(tr("Dosya açılamadı: ") + QFileInfo(yol).fileName());
-        return metinOku(dosyaMetni(f.readAll()));
-    }
-    if (uzanti != QLatin1String("xlsx") && uzanti != QLatin1String("ods"))
+    const bool metinDosyasi = uzanti == QLatin1String("csv") || uzanti == QLatin1String("txt");
+    if (!metinDosyasi && uzanti != QLatin1String("xlsx") && uzanti != QLatin1String("ods"))
         throw TKervanHata(tr("Bu dosya türü okunamaz. .xlsx, .ods veya .csv dosyası seçiniz."));
-    TFabrika fabrika;
+    QFile f(yol);
+    if (!f.open(QIODevice::ReadOnly))
+        throw TKervanHata(tr("Dosya açılamadı: ") + ad);
+    if (f.size() > sinir::kEnBuyukDosya)
+        throw TKervanHata(tr("%1 dosyası %2 MB'tan büyük; bir sipariş listesi bu kadar büyük olmaz. Listeyi "
+                             "bölerek alınız.")
+                              .arg(ad)
+                              .arg(sinir::kEnBuyukDosya / (1024 * 1024)));
+    const QString bozuk = tr("Dosya okunamadı: %1. Dosya bozuk ya da bir .xlsx/.ods çalışma kitabı değil.").arg(ad);
     try {
-        if (uzanti == QLatin1String("xlsx")) {
-            orcus::orcus_xlsx okuyucu(&fabrika);
-            okuyucu.read_file(QFile::encodeName(yol).toStdString());
-        } else {
-            orcus::orcus_ods okuyucu(&fabrika);
-            okuyucu.read_file(QFile::encodeName(yol).toStdString());
+        if (metinDosyasi)
+            return metinOku(dosyaMetni(f.readAll()), durum);
+        qint64 acilmis = 0;
+        if (!zipBoyutuUygun(f, &acilmis))
+            throw TKervanHata(bozuk);
+        if (acilmis > sinir::kEnBuyukAcilmis)
+            throw TKervanHata(tr("%1 dosyası açıldığında %2 MB'tan büyük; bir sipariş listesi bu kadar büyük olmaz.")
+                                  .arg(ad)
+                                  .arg(sinir::kEnBuyukAcilmis / (1024 * 1024)));
+        f.close();
+        TFabrika fabrika(durum);
+        try {
+            if (uzanti == QLatin1String("xlsx")) {
+                orcus::orcus_xlsx okuyucu(&fabrika);
+                okuyucu.read_file(QFile::encodeName(yol).toStdString());
+            } else {
+                orcus::orcus_ods okuyucu(&fabrika);
+                okuyucu.read_file(QFile::encodeName(yol).toStdString());
+            }
+        } catch (const TOkumaReddi& r) {
+            throw TKervanHata(r.mesaj);
+        } catch (const std::exception& e) {
+            // The library's own words are for the log, not for the dealer.
+            hataGunlugunaYaz(ad + QStringLiteral(": ") + QString::fromUtf8(e.what()), QStringLiteral("HizliSiparis"));
+            throw TKervanHata(bozuk);
         }
-    } catch (const std::exception& e) {
-        throw TKervanHata(tr("Dosya okunamadı: ") + QFileInfo(yol).fileName() + QStringLiteral(" (") +
-                          QString::fromUtf8(e.what()) + QStringLiteral(")"));
+        return numaraliTabloOku(fabrika.ilkSayfa());
+    } catch (const std::bad_alloc&) {
+        throw TKervanHata(tr("%1 dosyası okunurken bellek yetmedi; listeyi bölerek alınız.").arg(ad));
     }
-    int ilkSatir = 1;
-    const QList<QStringList> tablo = fabrika.ilkSayfa(&ilkSatir);
-    return tabloOku(tablo, ilkSatir);
 }
 
 } // namespace HizliSiparisOkuyucu

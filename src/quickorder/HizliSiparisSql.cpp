@@ -2,7 +2,7 @@
 
 namespace kv::HizliSiparisSql {
 
-QString eslestir() { return QStringLiteral("EXEC ap_HizliSiparisEslestir @KODLAR=:KODLAR,@CARIKOD=:CARIKOD"); }
+QString eslestir() { return QStringLiteral("EXEC ap_HizliSiparisEslestir @KOD=:KOD,@CARIKOD=:CARIKOD"); }
 
 TSqlMetinleri metinler() { return {{QStringLiteral("hizli siparis eslestir"), eslestir()}}; }
 

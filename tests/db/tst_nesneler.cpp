@@ -150,7 +150,6 @@ QVariant notrDeger(const QString& parametre)
         {QStringLiteral("YER"), QStringLiteral("L")},
         {QStringLiteral("NO"), QStringLiteral("1")},
         {QStringLiteral("MUADILID"), 1},
-        {QStringLiteral("KODLAR"), QStringLiteral("BRF.100001")},
         {QStringLiteral("METIN"), QStringLiteral("FREN")},
         {QStringLiteral("KMP"), 0},
         {QStringLiteral("YENI"), 0},

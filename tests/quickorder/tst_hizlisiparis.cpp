@@ -9,11 +9,16 @@
 #include "core/KervanError.h"
 
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QtTest>
 #include <xlsxwriter.h>
+
+#include <chrono>
+#include <future>
+#include <thread>
 
 using namespace kv;
 
@@ -64,6 +69,47 @@ private:
     TSirketBaglanti& m_db;
     const TProgramUser& m_u;
 };
+
+// The process's peak resident memory in MiB since the last reset.
+qint64 tepeBellekMb()
+{
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith("VmHWM:"))
+            return l.mid(6).trimmed().split(' ').value(0).toLongLong() / 1024;
+    return -1;
+}
+void tepeBellegiSifirla()
+{
+    QFile f(QStringLiteral("/proc/self/clear_refs"));
+    if (f.open(QIODevice::WriteOnly))
+        f.write("5");
+}
+
+// An order list workbook of kod rows: codes in A, a quantity in B, and a cell in the last
+// column of the sheet (XFD) on every row, as a hostile file has them.
+void genisKitap(const QString& yol, int satir)
+{
+    lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    for (int r = 0; r < satir; ++r) {
+        worksheet_write_string(ws, lxw_row_t(r), 0, "BRF.100001", nullptr);
+        worksheet_write_number(ws, lxw_row_t(r), 1, 4, nullptr);
+        worksheet_write_number(ws, lxw_row_t(r), 16383, r, nullptr);
+    }
+    QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+}
+
+QByteArray tekrar(const QByteArray& satir, int adet)
+{
+    QByteArray out;
+    out.reserve(satir.size() * adet);
+    for (int i = 0; i < adet; ++i)
+        out += satir;
+    return out;
+}
 
 void hamCalistir(TSirketBaglanti& db, const QString& sql)
 {
@@ -153,6 +199,183 @@ private slots:
         f.close();
         if (satir > 0)
             QVERIFY_THROWS_EXCEPTION(TKervanHata, HizliSiparisOkuyucu::dosyaOku(f.fileName()));
+    }
+
+    // The limits of a list, checked while reading: each refusal names its limit (and its line
+    // where there is one); a list within them is read whole. Text files and pastes alike.
+    void sinirlar_data()
+    {
+        QTest::addColumn<QString>("ad");
+        QTest::addColumn<QByteArray>("icerik");
+        QTest::addColumn<QString>("mesaj"); // the refusal's start; empty: read
+        QTest::addColumn<int>("satir");     // lines read
+        const QByteArray baslik("Kod;Miktar\n");
+        QTest::newRow("5 000 lines and a header") << "liste.csv" << baslik + tekrar("BRF.100001;4\n", 5000) << QString() << 5000;
+        QTest::newRow("5 001 lines") << "liste.csv" << baslik + tekrar("BRF.100001;4\n", 5001)
+                                     << QStringLiteral("Liste 5.000 satırdan uzun") << 0;
+        QTest::newRow("100 000 lines") << "liste.txt" << tekrar("BRF.100001;4\r\n", 100000)
+                                       << QStringLiteral("Liste 5.000 satırdan uzun") << 0;
+        QTest::newRow("a 10 MB cell") << "liste.csv" << "BRF.100001;4\n" + QByteArray(10 * 1000 * 1000, 'A') + ";1\n"
+                                      << QStringLiteral("2. satır 65.536 karakterden uzun") << 0;
+        QTest::newRow("a code past 200 characters") << "liste.csv" << "BRF.100001;4\n" + QByteArray(201, 'K') + ";1\n"
+                                                    << QStringLiteral("2. satırdaki kod ya da miktar 200 karakterden uzun") << 0;
+        QTest::newRow("a long name beside") << "liste.csv" << "BRF.100001;4;" + QByteArray(5000, 'a') + "\n"
+                                            << QString() << 1;
+        QTest::newRow("a file past 20 MB") << "liste.csv" << tekrar("BRF.100001;4\n", 1700000)
+                                           << QStringLiteral("liste.csv dosyası 20 MB'tan büyük") << 0;
+        const QString l = QStringLiteral("Kod;Miktar\r\nKRK.100006;12\r\nışç-12.40;2\r\n");
+        QByteArray le("\xff\xfe"), be("\xfe\xff");
+        for (QChar c : l) {
+            le += char(c.unicode() & 0xff);
+            le += char(c.unicode() >> 8);
+            be += char(c.unicode() >> 8);
+            be += char(c.unicode() & 0xff);
+        }
+        QTest::newRow("UTF-16 LE with its mark") << "liste.csv" << le << QString() << 2;
+        QTest::newRow("UTF-16 BE with its mark") << "liste.csv" << be << QString() << 2;
+        QTest::newRow("UTF-16 without a mark") << "liste.csv" << le.mid(2) << QStringLiteral("Dosyanın karakter kodlaması okunamadı")
+                                               << 0;
+        QTest::newRow("UTF-8 with its mark") << "liste.csv" << "\xef\xbb\xbf" + l.toUtf8() << QString() << 2;
+    }
+    void sinirlar()
+    {
+        QFETCH(QString, ad);
+        QFETCH(QByteArray, icerik);
+        QFETCH(QString, mesaj);
+        QFETCH(int, satir);
+        QTemporaryDir dir;
+        QFile f(dir.filePath(ad));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(icerik);
+        f.close();
+        try {
+            const TOkunanListe l = HizliSiparisOkuyucu::dosyaOku(f.fileName());
+            QVERIFY2(mesaj.isEmpty(), "read a list past a limit");
+            QCOMPARE(int(l.satirlar.size()), satir);
+            QCOMPARE(l.satirlar.first().kod, satir == 2 ? QStringLiteral("KRK.100006") : QStringLiteral("BRF.100001"));
+            QCOMPARE(l.satirlar.last().kod, satir == 2 ? QStringLiteral("ışç-12.40") : QStringLiteral("BRF.100001"));
+        } catch (const TKervanHata& e) {
+            QVERIFY2(!mesaj.isEmpty(), qPrintable(e.message()));
+            QVERIFY2(e.message().startsWith(mesaj), qPrintable(e.message()));
+        }
+        // The same text pasted meets the same limits (a file's size aside).
+        if (ad.endsWith(QLatin1String(".csv")) && !mesaj.contains(QLatin1String("MB")) && !icerik.startsWith("\xff") &&
+            !icerik.startsWith("\xfe") && !mesaj.contains(QStringLiteral("kodlaması"))) {
+            try {
+                const TOkunanListe l = HizliSiparisOkuyucu::metinOku(QString::fromUtf8(icerik));
+                QVERIFY(mesaj.isEmpty());
+                QCOMPARE(int(l.satirlar.size()), satir);
+            } catch (const TKervanHata& e) {
+                QVERIFY2(e.message().startsWith(mesaj), qPrintable(e.message()));
+            }
+        }
+    }
+
+    // Workbooks: a sheet's rows are counted as they come, columns past the first ten are never
+    // kept, an archive that unpacks far past any list is refused before it is unpacked, a formula
+    // in the code column gives its shown value, and a damaged file says so in Turkish.
+    void calismaKitaplari()
+    {
+        QTemporaryDir dir;
+        const QString genis = dir.filePath(QStringLiteral("genis.xlsx"));
+        genisKitap(genis, 20000);
+        tepeBellegiSifirla();
+        try {
+            HizliSiparisOkuyucu::dosyaOku(genis);
+            QFAIL("a 20 000-row list was read");
+        } catch (const TKervanHata& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Liste 5.000 satırdan uzun")), qPrintable(e.message()));
+        }
+        QVERIFY2(tepeBellekMb() < 200, qPrintable(QString::number(tepeBellekMb())));
+
+        const QString sinirda = dir.filePath(QStringLiteral("sinirda.xlsx"));
+        genisKitap(sinirda, 3000);
+        tepeBellegiSifirla();
+        const TOkunanListe l = HizliSiparisOkuyucu::dosyaOku(sinirda);
+        QCOMPARE(int(l.satirlar.size()), 3000);
+        QCOMPARE(l.satirlar.last().kaynakSatir, 3000);
+        QCOMPARE(l.satirlar.last().miktarMetni, QStringLiteral("4"));
+        QVERIFY2(tepeBellekMb() < 200, qPrintable(QString::number(tepeBellekMb())));
+
+        // Stopped from the window: at the next row.
+        TOkumaDurumu durum;
+        durum.durdur = true;
+        QVERIFY_THROWS_EXCEPTION(TOkumaDurduruldu, HizliSiparisOkuyucu::dosyaOku(sinirda, &durum));
+        QVERIFY_THROWS_EXCEPTION(TOkumaDurduruldu, HizliSiparisOkuyucu::metinOku(QStringLiteral("BRF.100001;4"), &durum));
+
+        const QString formul = dir.filePath(QStringLiteral("formul.xlsx"));
+        {
+            lxw_workbook* wb = workbook_new(formul.toUtf8().constData());
+            lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+            worksheet_write_formula_str(ws, 0, 0, "=\"BRF.\"&\"100001\"", nullptr, "BRF.100001");
+            worksheet_write_formula_num(ws, 0, 1, "=2*2", nullptr, 4);
+            QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
+        }
+        QCOMPARE(ozet(HizliSiparisOkuyucu::dosyaOku(formul)), QStringList{QStringLiteral("BRF.100001|4")});
+
+        // 1 MB on disk, 150 MB unpacked.
+        const QString bomba = dir.filePath(QStringLiteral("bomba.xlsx"));
+        QProcess py;
+        py.start(QStringLiteral("python3"),
+                 {QStringLiteral("-c"),
+                  QStringLiteral("import sys,zipfile\n"
+                                 "z=zipfile.ZipFile(sys.argv[1],'w',zipfile.ZIP_DEFLATED)\n"
+                                 "z.writestr('[Content_Types].xml','<Types/>')\n"
+                                 "w=z.open('xl/worksheets/sheet1.xml','w',force_zip64=False)\n"
+                                 "b=b' '*1000000\n"
+                                 "[w.write(b) for i in range(150)]\n"
+                                 "w.close();z.close()\n"),
+                  bomba});
+        QVERIFY(py.waitForFinished(60000));
+        QCOMPARE(py.exitCode(), 0);
+        QVERIFY(QFileInfo(bomba).size() < 1024 * 1024);
+        tepeBellegiSifirla();
+        try {
+            HizliSiparisOkuyucu::dosyaOku(bomba);
+            QFAIL("a zip bomb was unpacked");
+        } catch (const TKervanHata& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("bomba.xlsx dosyası açıldığında 100 MB'tan büyük")),
+                     qPrintable(e.message()));
+        }
+        QVERIFY(tepeBellekMb() < 200);
+
+        // No parser's English, no empty "()".
+        const QString bozuk = dir.filePath(QStringLiteral("bozuk.ods"));
+        QFile b(bozuk);
+        QVERIFY(b.open(QIODevice::WriteOnly));
+        b.write("PK\x03\x04 bu bir tablo değil");
+        b.close();
+        try {
+            HizliSiparisOkuyucu::dosyaOku(bozuk);
+            QFAIL("a damaged workbook was read");
+        } catch (const TKervanHata& e) {
+            QCOMPARE(e.message(), QStringLiteral("Dosya okunamadı: bozuk.ods. Dosya bozuk ya da bir .xlsx/.ods çalışma kitabı değil."));
+        }
+    }
+
+    // Each line is its own call: a code the grid took with a control character or a line
+    // break finds nothing or its own product and the lines after it are matched. (A list the
+    // statement split itself never ended at a NUL.)
+    void kodlarTekTek()
+    {
+        auto sonuc = std::async(std::launch::async, [] {
+            test::TTestVeritabani t(300);
+            QList<THizliSatir> l{satir(QStringLiteral("KRK") + QChar(0) + QStringLiteral(".100006"), QStringLiteral("8")),
+                                 satir(QStringLiteral("BRF.100001\n"), QStringLiteral("2")),
+                                 satir(QStringLiteral("DRM.100002\r\nX"), QStringLiteral("2")),
+                                 satir(QString(300, QLatin1Char('K')), QStringLiteral("1")),
+                                 satir(QStringLiteral("KRK.100006"), QStringLiteral("8"))};
+            THizliEslestirici(t.db(), kBayi).hepsiniEslestir(l);
+            QStringList out;
+            for (const THizliSatir& s : l)
+                out << (s.urun ? s.urun->stokKodu : hizliSonucAdi(s.sonuc));
+            return out;
+        });
+        if (sonuc.wait_for(std::chrono::seconds(60)) != std::future_status::ready)
+            qFatal("the matching did not end");
+        QCOMPARE(sonuc.get(), (QStringList{QStringLiteral("Bulunamadı"), QStringLiteral("BRF.100001"),
+                                           QStringLiteral("Bulunamadı"), QStringLiteral("Bulunamadı"),
+                                           QStringLiteral("KRK.100006")}));
     }
 
     void dosyadanAlma()

@@ -16,8 +16,11 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTableView>
+#include <QProgressDialog>
+#include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
+#include <xlsxwriter.h>
 
 using namespace kv;
 using namespace kv::test;
@@ -53,6 +56,21 @@ int satirBul(THizliSiparisModel* m, THizliSonuc s)
         if (m->satir(i).sonuc == s)
             return i;
     return -1;
+}
+
+// A workbook of satir rows of "BRF.100001" and 4, with a cell in the sheet's last column too.
+QString kitap(const QTemporaryDir& dir, const char* ad, int satir)
+{
+    const QString yol = dir.filePath(QLatin1String(ad));
+    lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
+    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
+    for (int r = 0; r < satir; ++r) {
+        worksheet_write_string(ws, lxw_row_t(r), 0, "BRF.100001", nullptr);
+        worksheet_write_number(ws, lxw_row_t(r), 1, 4, nullptr);
+        worksheet_write_number(ws, lxw_row_t(r), 16383, r, nullptr);
+    }
+    workbook_close(wb);
+    return yol;
 }
 
 } // namespace
@@ -157,6 +175,49 @@ private slots:
                 tus = a;
         tus->trigger();
         QVERIFY(teklif);
+        w.ProgramClose();
+    }
+
+    // "Dosyadan Al..." from the main window: a workbook past the row limit is refused with the
+    // limit named and nothing added; "İptal" in the progress window stops a reading with nothing
+    // added; a list within the limits is read and matched.
+    void dosyadanAlSinirVeIptal()
+    {
+        test::TTestVeritabani t(300);
+        TTestTerminali terminal(t.dosya(), false, QStringLiteral("hizlidosya"));
+        TfrmListeMain& w = *terminal.w;
+        terminal.girisYap(kBayi);
+        QTemporaryDir dir;
+        const QString buyuk = kitap(dir, "buyuk.xlsx", 20000);
+        const QString uzun = kitap(dir, "uzun.xlsx", 4900);
+        const QString kucuk = kitap(dir, "kucuk.xlsx", 30);
+        test::TScriptedNotices notices;
+        bool bitti = false;
+        modalda("frmHizliSiparis", [&](QWidget* d) {
+            auto* f = qobject_cast<TfrmHizliSiparis*>(d);
+            f->dosyaEkle(buyuk);
+            QCOMPARE(f->model()->rowCount(), 0);
+            QVERIFY2(notices.lastText().startsWith(QStringLiteral("Liste 5.000 satırdan uzun")), qPrintable(notices.lastText()));
+
+            QTimer::singleShot(0, f, [f] {
+                auto* ilerleme = f->findChild<QProgressDialog*>(QStringLiteral("frmOkumaIlerleme"));
+                QVERIFY(ilerleme);
+                bul<QPushButton>(ilerleme, "btnOkumaIptal")->click();
+            });
+            f->dosyaEkle(uzun);
+            QCOMPARE(f->model()->rowCount(), 0);
+
+            f->dosyaEkle(kucuk);
+            QCOMPARE(f->model()->rowCount(), 30);
+            QTRY_VERIFY(!f->eslesiyor());
+            QCOMPARE(sayi(f->model(), THizliSonuc::Hazir), 30);
+            bul<QPushButton>(d, "btnKapat")->click();
+            bitti = true;
+        });
+        for (QAction* a : w.kisayollar())
+            if (a->objectName() == QLatin1String("btnHizliSiparisKisayol"))
+                a->trigger();
+        QVERIFY(bitti);
         w.ProgramClose();
     }
 

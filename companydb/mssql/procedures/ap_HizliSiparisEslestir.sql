@@ -1,21 +1,20 @@
--- params: KODLAR, CARIKOD
--- columns: sira, eslesme, asil_kodu, stok_kodu, stok_adi, uretici_kodu, marka, olcu_br1, br1_payda, br2_payda, stok_durum, stok_bakiye, liste_disi, grup_kodu, fiyat_var, LISTE_FIAT, NETMALIYET, sepette, sepet_miktar
--- Quick order: the products of a list of codes for the served customer. KODLAR holds one code a
--- line; a line's position (from 1) is its number in the result (sira). A code finds the product
+-- params: KOD, CARIKOD
+-- columns: eslesme, asil_kodu, stok_kodu, stok_adi, uretici_kodu, marka, olcu_br1, br1_payda, br2_payda, stok_durum, stok_bakiye, liste_disi, grup_kodu, fiyat_var, LISTE_FIAT, NETMALIYET, sepette, sepet_miktar
+-- Quick order: the products of one line's code for the served customer (the caller splits the
+-- list and calls once a line, so no text of the user's is split here). A code finds the product
 -- of exactly that code (eslesme 0); without one, every product whose own or manufacturer's part
 -- number, written any way (blanks, '-', '.', '/' and case ignored), is that code (eslesme 1). An
 -- out-of-stock product brings its equivalents in stock along (eslesme 2, asil_kodu the product
--- they would replace). Lines that find nothing have no row.
+-- they would replace). A code that finds nothing has no row.
 SET ANSI_NULLS ON;
 SET QUOTED_IDENTIFIER ON;
 GO
 CREATE OR ALTER PROCEDURE dbo.ap_HizliSiparisEslestir
-    @KODLAR nvarchar(max) = NULL,
+    @KOD nvarchar(400) = NULL,
     @CARIKOD nvarchar(35) = NULL
 AS
 BEGIN
     SET NOCOUNT ON;
-    DECLARE @f_kodlar nvarchar(max) = REPLACE(ISNULL(@KODLAR, N''), NCHAR(13), N'') + NCHAR(10);
     -- Temporary tables take the text columns' collation, so they compare as the product table does.
     CREATE TABLE #kod (
         sira  int NOT NULL PRIMARY KEY,
@@ -28,18 +27,10 @@ BEGIN
         asil      nvarchar(35) COLLATE Turkish_CI_AS NOT NULL,
         PRIMARY KEY (sira, stok_kodu));
 
-    WITH k (sira, kod, kalan) AS (
-        SELECT 0, CAST(N'' AS nvarchar(max)), @f_kodlar
-        UNION ALL
-        SELECT sira + 1, LTRIM(RTRIM(LEFT(kalan, CHARINDEX(NCHAR(10), kalan) - 1))),
-               SUBSTRING(kalan, CHARINDEX(NCHAR(10), kalan) + 1, 2147483647)
-        FROM k WHERE CHARINDEX(NCHAR(10), kalan) > 0
-    )
+    DECLARE @f_kod nvarchar(400) = LTRIM(RTRIM(ISNULL(@KOD, N'')));
     INSERT INTO #kod (sira, kod, parca)
-    SELECT sira, LEFT(kod, 400),
-           LEFT(UPPER(REPLACE(REPLACE(REPLACE(REPLACE(kod, N' ', N''), N'-', N''), N'.', N''), N'/', N'')), 400)
-    FROM k WHERE sira > 0
-    OPTION (MAXRECURSION 0);
+    VALUES (1, @f_kod,
+            UPPER(REPLACE(REPLACE(REPLACE(REPLACE(@f_kod, N' ', N''), N'-', N''), N'.', N''), N'/', N'')));
 
     INSERT INTO #aday (sira, stok_kodu, eslesme, asil)
     SELECT k.sira, s.stok_kodu, 0, N''
@@ -61,7 +52,7 @@ BEGIN
       AND NOT EXISTS (SELECT 1 FROM #aday x WHERE x.sira = a.sira AND x.stok_kodu = e.stok_kodu)
     GROUP BY a.sira, e.stok_kodu;
 
-    SELECT x.sira, x.eslesme, x.asil_kodu, x.stok_kodu, x.stok_adi, x.uretici_kodu, x.marka, x.olcu_br1,
+    SELECT x.eslesme, x.asil_kodu, x.stok_kodu, x.stok_adi, x.uretici_kodu, x.marka, x.olcu_br1,
            x.br1_payda, x.br2_payda, x.stok_durum, x.stok_bakiye, x.liste_disi, x.grup_kodu,
            CASE WHEN x.net IS NULL THEN 0 ELSE 1 END AS fiyat_var,
            CASE WHEN x.net IS NULL THEN 0 ELSE x.liste_fiat END AS LISTE_FIAT,
@@ -79,6 +70,6 @@ BEGIN
           JOIN dbo.tb_stoksabit s ON s.stok_kodu = a.stok_kodu) x
     LEFT JOIN dbo.tb_sepet b ON b.inckeyno = (SELECT MIN(b2.inckeyno) FROM dbo.tb_sepet b2
                                               WHERE b2.cari_kodu = @CARIKOD AND b2.stok_kodu = x.stok_kodu)
-    ORDER BY x.sira, x.eslesme, x.stok_kodu;
+    ORDER BY x.eslesme, x.stok_kodu;
 END;
 GO

@@ -1,11 +1,11 @@
--- params: KODLAR, CARIKOD
--- columns: sira, eslesme, asil_kodu, stok_kodu, stok_adi, uretici_kodu, marka, olcu_br1, br1_payda, br2_payda, stok_durum, stok_bakiye, liste_disi, grup_kodu, fiyat_var, LISTE_FIAT, NETMALIYET, sepette, sepet_miktar
--- Quick order: the products of a list of codes for the served customer. KODLAR holds one code a
--- line; a line's position (from 1) is its number in the result (sira). A code finds the product
+-- params: KOD, CARIKOD
+-- columns: eslesme, asil_kodu, stok_kodu, stok_adi, uretici_kodu, marka, olcu_br1, br1_payda, br2_payda, stok_durum, stok_bakiye, liste_disi, grup_kodu, fiyat_var, LISTE_FIAT, NETMALIYET, sepette, sepet_miktar
+-- Quick order: the products of one line's code for the served customer (the caller splits the
+-- list and calls once a line, so no text of the user's is split here). A code finds the product
 -- of exactly that code (eslesme 0); without one, every product whose own or manufacturer's part
--- number, written any way (blanks, '-', '.', '/' and Turkish case ignored, as KV_PARCANO), is that
--- code (eslesme 1). An out-of-stock product brings its equivalents in stock along (eslesme 2,
--- asil_kodu the product they would replace). Lines that find nothing have no row.
+-- number, written any way (blanks, '-', '.', '/' and Turkish case ignored, as KV_PARCANO), is
+-- that code (eslesme 1). An out-of-stock product brings its equivalents in stock along (eslesme 2,
+-- asil_kodu the product they would replace). A code that finds nothing has no row.
 CREATE TEMP TABLE IF NOT EXISTS kv_hizli_kod (sira INTEGER PRIMARY KEY, kod TEXT NOT NULL, parca TEXT NOT NULL);
 DELETE FROM temp.kv_hizli_kod;
 CREATE TEMP TABLE IF NOT EXISTS kv_hizli_aday (
@@ -13,13 +13,7 @@ CREATE TEMP TABLE IF NOT EXISTS kv_hizli_aday (
     PRIMARY KEY (sira, id));
 DELETE FROM temp.kv_hizli_aday;
 INSERT INTO temp.kv_hizli_kod (sira, kod, parca)
-WITH RECURSIVE k (sira, kod, kalan) AS (
-    SELECT 0, '', ifnull(:KODLAR, '') || char(10)
-    UNION ALL
-    SELECT sira + 1, trim(substr(kalan, 1, instr(kalan, char(10)) - 1)), substr(kalan, instr(kalan, char(10)) + 1)
-    FROM k WHERE kalan <> ''
-)
-SELECT sira, kod, ifnull(KV_PARCANO(kod), '') FROM k WHERE sira > 0;
+SELECT 1, trim(ifnull(:KOD, '')), ifnull(KV_PARCANO(trim(ifnull(:KOD, ''))), '');
 -- (Temporary tables have no statistics: CROSS JOIN keeps the code list the outer loop, so each
 -- code is one index look-up.)
 INSERT OR IGNORE INTO temp.kv_hizli_aday (sira, id, eslesme, asil)
@@ -46,7 +40,7 @@ WHERE a.eslesme IN (0, 1) AND s.stok_durum = '5YOK' AND s.muadil_grup IS NOT NUL
   AND e.rowid <> s.rowid AND e.stok_bakiye > 0 AND e.stok_durum <> '5YOK';
 -- The customer's price is read per product from VW_SATISNEW (a join on the view would build the
 -- view for every product first).
-SELECT x.sira, x.eslesme, x.asil_kodu, x.stok_kodu, x.stok_adi, x.uretici_kodu, x.marka, x.olcu_br1,
+SELECT x.eslesme, x.asil_kodu, x.stok_kodu, x.stok_adi, x.uretici_kodu, x.marka, x.olcu_br1,
        x.br1_payda, x.br2_payda, x.stok_durum, x.stok_bakiye, x.liste_disi, x.grup_kodu,
        CASE WHEN x.net IS NULL THEN 0 ELSE 1 END AS fiyat_var,
        CASE WHEN x.net IS NULL THEN 0 ELSE x.liste_fiat END AS LISTE_FIAT,
@@ -64,4 +58,4 @@ FROM (SELECT a.sira, a.eslesme, a.asil AS asil_kodu,
       CROSS JOIN tb_stoksabit s ON s.rowid = a.id) x
 LEFT JOIN tb_sepet b ON b.inckeyno = (SELECT min(b2.inckeyno) FROM tb_sepet b2
                                       WHERE b2.cari_kodu = :CARIKOD AND b2.stok_kodu = x.stok_kodu)
-ORDER BY x.sira, x.eslesme, x.stok_kodu
+ORDER BY x.eslesme, x.stok_kodu

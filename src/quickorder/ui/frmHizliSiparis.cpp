@@ -12,11 +12,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTableView>
@@ -25,6 +29,7 @@
 
 #include <functional>
 #include <optional>
+#include <thread>
 
 namespace kv {
 
@@ -247,8 +252,46 @@ void TfrmHizliSiparis::btnDosyaClick()
 
 void TfrmHizliSiparis::dosyaEkle(const QString& yol)
 {
-    if (const auto l = okunan([&] { return HizliSiparisOkuyucu::dosyaOku(yol); }))
-        satirlariEkle(*l);
+    // A workbook is read on a thread of its own: the window keeps drawing, a progress window
+    // counts the rows and "İptal" stops the reading at the next row.
+    TOkumaDurumu durum;
+    std::optional<TOkunanListe> liste;
+    QString hata;
+    QProgressDialog ilerleme(tr("Liste okunuyor..."), QString(), 0, 0, this);
+    ilerleme.setObjectName(QStringLiteral("frmOkumaIlerleme"));
+    auto* iptal = new QPushButton(tr("İptal"), &ilerleme);
+    iptal->setObjectName(QStringLiteral("btnOkumaIptal"));
+    ilerleme.setCancelButton(iptal);
+    ilerleme.setWindowModality(Qt::WindowModal);
+    ilerleme.setMinimumDuration(400);
+    connect(&ilerleme, &QProgressDialog::canceled, this, [&durum] { durum.durdur = true; });
+    QEventLoop bekle;
+    QTimer sayac;
+    connect(&sayac, &QTimer::timeout, this, [&] {
+        ilerleme.setLabelText(tr("Liste okunuyor... %1 satır").arg(durum.okunanSatir.load()));
+        ilerleme.setValue(0);
+    });
+    sayac.start(100);
+    {
+        std::jthread okuyucu([&] {
+            try {
+                liste = HizliSiparisOkuyucu::dosyaOku(yol, &durum);
+            } catch (const TKervanHata& e) {
+                hata = e.message();
+            } catch (const TOkumaDurduruldu&) {
+            } catch (const std::exception&) {
+                hata = tr("Dosya okunamadı: %1").arg(QFileInfo(yol).fileName());
+            }
+            QMetaObject::invokeMethod(&bekle, &QEventLoop::quit, Qt::QueuedConnection);
+        });
+        bekle.exec();
+    }
+    sayac.stop();
+    ilerleme.reset();
+    if (!hata.isEmpty())
+        MesajGoster(hata, mtDikkat);
+    else if (liste)
+        satirlariEkle(*liste);
 }
 
 void TfrmHizliSiparis::satirlariEkle(const TOkunanListe& liste)
@@ -288,10 +331,11 @@ void TfrmHizliSiparis::eslestirmeyiBaslat()
     m_tmr->start();
 }
 
-// One chunk of the lines not matched yet per turn of the event loop: the window keeps
-// drawing and "Durdur" is heard between chunks.
+// The lines not matched yet, one at a time for a slice of time per turn of the event loop: the
+// window keeps drawing and "Durdur" is heard between any two lines.
 void TfrmHizliSiparis::parcaEslestir()
 {
+    constexpr qint64 kDilimMs = 40;
     QList<THizliSatir>& satirlar = m_model->satirlar();
     int bas = 0;
     while (bas < satirlar.size() && satirlar.at(bas).eslesti)
@@ -303,19 +347,23 @@ void TfrmHizliSiparis::parcaEslestir()
         ozetiYaz();
         return;
     }
-    int adet = 0;
-    while (bas + adet < satirlar.size() && !satirlar.at(bas + adet).eslesti && adet < THizliEslestirici::parcaBoyu)
-        ++adet;
+    QElapsedTimer dilim;
+    dilim.start();
+    int son = bas;
     try {
-        m_eslestirici->eslestir(satirlar, bas, adet);
+        while (son < satirlar.size() && !satirlar.at(son).eslesti && (son == bas || dilim.elapsed() < kDilimMs)) {
+            m_eslestirici->satirEslestir(satirlar[son]);
+            ++son;
+        }
     } catch (...) {
+        m_model->degisti(bas, son - 1);
         m_prg->hide();
         m_btnIptal->hide();
         m_btnSepeteEkle->setEnabled(true);
         throw; // the program's error handling reports it
     }
-    m_model->degisti(bas, bas + adet - 1);
-    m_eslesen += adet;
+    m_model->degisti(bas, son - 1);
+    m_eslesen += son - bas;
     m_prg->setValue(qMin(m_eslesen, m_prg->maximum()));
     m_tmr->start();
 }
