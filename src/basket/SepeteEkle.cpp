@@ -4,6 +4,7 @@
 #include "core/ProgramUser.h"
 #include "core/Properties.h"
 #include "core/SiparisKurallari.h"
+#include "core/TurkceSayi.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -99,8 +100,14 @@ TSepeteEkleme::TOnay TSepeteEkleme::onayla(double miktar, double cepIsk, const Q
     }
     double yazilacak = miktar;
     if (koliTeklifi && OnayAl(tr("Ürünün Kolisi ") + QString::number(u.KoliAdedi) + QStringLiteral(" ") + u.Birim +
-                              tr(" Koliye tamamlamak istermisiniz..")))
+                              tr(" Koliye tamamlamak istermisiniz.."))) {
         yazilacak = SiparisKurallari::koliyeTamamla(miktar, u.KoliAdedi);
+        // Completed up, a quantity at the limit passes it: nothing is written past the limit.
+        if (const QString hata = SiparisKurallari::miktarHatasi(yazilacak, m_ayar.EnFazlaMiktar); !hata.isEmpty()) {
+            MesajGoster(tr("Koliye tamamlanınca miktar %1 olur. ").arg(sayiMetni(yazilacak, 0)) + hata, mtDikkat);
+            return TOnay::MiktarGecersiz;
+        }
+    }
 
     TSepetSatiri satir = TSepetSatiri::kullanicidan(m_kullanici);
     satir.stokKodu = u.StokKodu;

@@ -3,6 +3,8 @@
 #include "core/Notices.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
 
 namespace kv {
 
@@ -26,6 +28,8 @@ QString TDataListeModul::baglantiKoptuMesaji()
 
 bool TDataListeModul::BaglantiKontrol()
 {
+    if (m_bitiyor)
+        return false;
     try {
         m_dbSirket.kapat();
         m_dbSirket.ac();
@@ -33,7 +37,14 @@ bool TDataListeModul::BaglantiKontrol()
     } catch (const std::exception&) {
         // Falls through to the notice below: the program cannot go on without its database.
     }
-    MesajGoster(baglantiKoptuMesaji(), mtDikkat);
+    m_bitiyor = true;
+    // The embedded engine's file: the user (or whoever helps) needs its name, not a network word.
+    const TBaglantiAyari& a = m_dbSirket.ayar();
+    if (a.motor == TMotor::Sqlite && !QFileInfo::exists(a.dosya))
+        MesajGoster(tr("Şirket veritabanı dosyası bulunamadı: %1\nProgram kapanacak.").arg(QDir::toNativeSeparators(a.dosya)),
+                    mtDikkat);
+    else
+        MesajGoster(baglantiKoptuMesaji(), mtDikkat);
     if (m_sonlandir)
         m_sonlandir();
     else if (QCoreApplication* app = QCoreApplication::instance())

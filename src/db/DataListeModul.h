@@ -28,8 +28,9 @@ public:
     QTcpSocket& TCPClient() { return m_tcpClient; }
     QTimer& tmrKontrol() { return m_tmrKontrol; }
 
-    // Closes and re-opens dbSirket. When it cannot be re-opened the user is told, the
-    // program is asked to end, and the answer is false.
+    // Closes and re-opens dbSirket. When it cannot be re-opened the user is told (once: what
+    // else fails while the program ends says nothing more), the program is asked to end, and
+    // the answer is false.
     bool BaglantiKontrol();
 
     // True when a TCP connection to host:port can be made within the time-out.
@@ -56,6 +57,7 @@ private:
     QTimer m_tmrKontrol;
     std::function<void()> m_appUserKontrol;
     std::function<void()> m_sonlandir;
+    bool m_bitiyor = false;
 };
 
 } // namespace kv

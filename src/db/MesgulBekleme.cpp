@@ -14,6 +14,8 @@ constexpr qint64 kGostermeSiniriMs = 400;
 
 thread_local int t_derinlik = 0;
 thread_local bool t_gosterildi = false;
+thread_local qint64 t_biriken = 0; // ended waits of the current call
+thread_local qint64 t_bu = 0;      // the wait going on, so far
 
 bool pencereIsParcacigi()
 {
@@ -31,7 +33,25 @@ void mesgulBekleniyor(qint64 gecenMs)
     noticeService().beklemeGoster();
 }
 
-TMesgulKapsami::TMesgulKapsami() : m_dis(t_derinlik == 0) { ++t_derinlik; }
+void mesgulBeklemeBasladi()
+{
+    // Outside any call (a connection used directly) each wait is its own.
+    t_biriken = t_derinlik > 0 ? t_biriken + t_bu : 0;
+    t_bu = 0;
+}
+
+qint64 mesgulToplamBekleme(qint64 buMs)
+{
+    t_bu = buMs;
+    return t_biriken + buMs;
+}
+
+TMesgulKapsami::TMesgulKapsami() : m_dis(t_derinlik == 0)
+{
+    if (m_dis)
+        t_biriken = t_bu = 0;
+    ++t_derinlik;
+}
 
 TMesgulKapsami::~TMesgulKapsami()
 {

@@ -11,7 +11,14 @@ namespace kv {
 // The engine calls this on each pause of a lock wait, with the time waited so far.
 void mesgulBekleniyor(qint64 gecenMs);
 
-// Around one call of the connection: hides the window if a lock wait inside showed it.
+// The waits of one call of the connection share one budget (the setting's wait time): a
+// statement tried again after a wait that ran out must not wait it all over. The engine tells
+// when a wait begins, then asks how long the call has waited in all, this wait's buMs with it.
+void mesgulBeklemeBasladi();
+qint64 mesgulToplamBekleme(qint64 buMs);
+
+// Around one call of the connection: hides the window if a lock wait inside showed it, and
+// begins the call's wait budget.
 class TMesgulKapsami
 {
 public:

@@ -53,6 +53,7 @@ QString hizliSonucAdi(THizliSonuc s)
     case THizliSonuc::Bekliyor: return tr("Bekliyor");
     case THizliSonuc::Hazir: return tr("Hazır");
     case THizliSonuc::MiktarOkunamadi: return tr("Miktar okunamadı");
+    case THizliSonuc::MiktarFazla: return tr("Miktar sınırın üstünde");
     case THizliSonuc::KatDegil: return tr("Minimum katı değil");
     case THizliSonuc::Bulunamadi: return tr("Bulunamadı");
     case THizliSonuc::BirdenFazla: return tr("Birden fazla ürün");
@@ -64,7 +65,7 @@ QString hizliSonucAdi(THizliSonuc s)
     return {};
 }
 
-void hizliSiniflandir(THizliSatir& s)
+void hizliSiniflandir(THizliSatir& s, double enFazlaMiktar)
 {
     s.onerilenMiktar = 0;
     s.aciklama.clear();
@@ -97,6 +98,8 @@ void hizliSiniflandir(THizliSatir& s)
                                                        : tr("Miktar okunamadı: \"%1\"").arg(s.miktarMetni));
     if (*m <= 0)
         return sonuc(THizliSonuc::MiktarOkunamadi, tr("Miktar sıfırdan büyük olmalı."));
+    if (*m > enFazlaMiktar)
+        return sonuc(THizliSonuc::MiktarFazla, SiparisKurallari::miktarHatasi(*m, enFazlaMiktar));
     // The quantity dialog takes whole numbers only; a fraction is offered the nearest multiple too.
     if (*m != std::floor(*m) || !SiparisKurallari::minimumKatiMi(*m, u.minSiparis)) {
         s.onerilenMiktar = SiparisKurallari::enYakinKat(*m, u.minSiparis);
@@ -115,7 +118,10 @@ void hizliSiniflandir(THizliSatir& s)
     sonuc(THizliSonuc::Hazir, {});
 }
 
-THizliEslestirici::THizliEslestirici(TSirketBaglanti& db, const QString& cariKodu) : m_db(db), m_cariKodu(cariKodu) {}
+THizliEslestirici::THizliEslestirici(TSirketBaglanti& db, const QString& cariKodu, double enFazlaMiktar)
+    : m_db(db), m_cariKodu(cariKodu), m_enFazlaMiktar(enFazlaMiktar)
+{
+}
 
 void THizliEslestirici::eslestir(QList<THizliSatir>& satirlar, int bas, int adet)
 {
@@ -157,7 +163,7 @@ void THizliEslestirici::satirEslestir(THizliSatir& s)
     }
     if (s.adaylar.size() == 1)
         s.urun = s.adaylar.front();
-    hizliSiniflandir(s);
+    hizliSiniflandir(s, m_enFazlaMiktar);
 }
 
 void THizliEslestirici::hepsiniEslestir(QList<THizliSatir>& satirlar)

@@ -38,6 +38,7 @@ enum class THizliSonuc {
     Bekliyor,        // not matched yet
     Hazir,
     MiktarOkunamadi, // refused as typed, never rewritten
+    MiktarFazla,     // above the installation's limit of one line
     KatDegil,        // not a multiple of the minimum: the nearest valid quantity is offered
     Bulunamadi,
     BirdenFazla,     // several products: the user picks one
@@ -67,8 +68,9 @@ struct THizliSatir
     bool hazir() const { return sonuc == THizliSonuc::Hazir; }
 };
 
-// Decides a line's result from its product and quantity (no database).
-void hizliSiniflandir(THizliSatir& satir);
+// Decides a line's result from its product and quantity (no database); enFazlaMiktar is the
+// installation's limit of one line's quantity.
+void hizliSiniflandir(THizliSatir& satir, double enFazlaMiktar);
 // The result kind as the grid shows it.
 QString hizliSonucAdi(THizliSonuc s);
 
@@ -80,7 +82,7 @@ public:
     // Longer than any product or manufacturer's code the catalogue holds.
     static constexpr int kEnUzunKod = 200;
 
-    THizliEslestirici(TSirketBaglanti& db, const QString& cariKodu);
+    THizliEslestirici(TSirketBaglanti& db, const QString& cariKodu, double enFazlaMiktar);
     // The line gets its candidates and is classified.
     void satirEslestir(THizliSatir& satir);
     // The lines [bas, bas + adet).
@@ -90,6 +92,7 @@ public:
 private:
     TSirketBaglanti& m_db;
     QString m_cariKodu;
+    double m_enFazlaMiktar;
 };
 
 // The ready lines into the basket through the basket's own add, all in one transaction. Lines of

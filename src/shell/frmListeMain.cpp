@@ -108,6 +108,8 @@ void TfrmListeMain::arayuzKur()
         auto* l = new QLabel(sb);
         l->setObjectName(QLatin1String(pn.ad));
         if (pn.genislik > 0) {
+            // Customers' titles and codes come from the ERP as typed there: text, never markup.
+            l->setTextFormat(Qt::PlainText);
             // At least the usual width; wider when the text needs it (a long customer code).
             l->setMinimumWidth(pn.genislik);
             sb->addWidget(l);

@@ -127,7 +127,9 @@ TGirisEkrani::TKarar TGirisEkrani::kapanisKontrol(bool girisIle, const QString& 
 
     const TLoginBaglanti hedef = baglanti ? baglanti(kod, local) : TLoginBaglanti{};
     sonSonuc = m_login.KullaniciGirisTest(hedef, kod, sifre, false, m_kurulum.girisSekli);
-    const QString notice = mesaj(sonSonuc);
+    QString notice = mesaj(sonSonuc);
+    if (sonSonuc == gsBaglantiYok && !m_login.baglantiNedeni().isEmpty())
+        notice += QLatin1Char('\n') + m_login.baglantiNedeni();
     if (!notice.isEmpty())
         MesajGoster(notice, mtDikkat);
 

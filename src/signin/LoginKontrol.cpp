@@ -1,13 +1,39 @@
 #include "signin/LoginKontrol.h"
 
+#include "core/HataGunlugu.h"
 #include "core/Kurulum.h"
 #include "core/Properties.h"
 #include "core/SifreOzet.h"
 #include "signin/SigninSql.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace kv {
+
+QString baglantiReddiNedeni(const QString& surucuMesaji, bool sifreliIstendi)
+{
+    const auto tr = [](const char* s) { return QCoreApplication::translate("kv::TLoginKontrol", s); };
+    const auto var = [&surucuMesaji](std::initializer_list<const char*> isaretler) {
+        for (const char* i : isaretler)
+            if (surucuMesaji.contains(QLatin1String(i), Qt::CaseInsensitive))
+                return true;
+        return false;
+    };
+    // The drivers' words: FreeTDS, Microsoft's ODBC driver and the ODBC states they give.
+    // FreeTDS says only "connection failed" when the server answered but the connection could
+    // not be set up: with encryption asked for, that is the server not offering it.
+    const bool kuruldu = var({"connection failed"}) && !var({"unavailable", "does not exist", "Login failed"});
+    if (var({"SSL", "TLS", "encrypt", "certificate", "handshake"}) || (sifreliIstendi && kuruldu))
+        return tr("Sunucu şifreli bağlantıyı kabul etmedi; sunucunun şifreleme ayarını ve sertifikasını kontrol ettiriniz.");
+    if (var({"Login failed", "28000", "Login incorrect", "Cannot open database"}))
+        return tr("Sunucu veritabanı kullanıcısının girişini kabul etmedi; bağlantı ayarlarındaki kullanıcıyı ve "
+                  "yetkilerini kontrol ettiriniz.");
+    if (var({"Unable to connect", "unavailable", "does not exist", "timeout", "timed out", "08001", "08S01",
+             "refused", "network", "Server is not found", "getaddrinfo"}))
+        return tr("Sunucuya ağ üzerinden ulaşılamadı; ağ bağlantınızı ve sunucu adresini kontrol ediniz.");
+    return tr("Sunucu bağlantıyı kabul etmedi; ayrıntı hata günlüğündedir.");
+}
 
 QString UygulamaAdi(const QString& girisKodu, int terminalNo)
 {
@@ -71,6 +97,7 @@ int TLoginKontrol::KullaniciGirisTest(const TLoginBaglanti& hedef, const QString
                                       const QString& kullaniciSifre, bool kontrol, int girisSekli)
 {
     kullaniciTemizle();
+    m_baglantiNedeni.clear();
 
     // The embedded database has no host to probe.
     if (hedef.baglanti.motor == TMotor::SqlServer && portKontrol &&
@@ -81,7 +108,13 @@ int TLoginKontrol::KullaniciGirisTest(const TLoginBaglanti& hedef, const QString
         m_db.kapat();
         m_db.setAyar(hedef.baglanti);
         m_db.ac();
-    } catch (const TVeritabaniHata&) {
+    } catch (const TVeritabaniHata& e) {
+        // The driver's words go to the log; the user reads which side refused.
+        hataGunlugunaYaz(e.message(), QString::fromLatin1(e.className()));
+        m_baglantiNedeni = hedef.baglanti.motor == TMotor::SqlServer
+                               ? baglantiReddiNedeni(e.message(), hedef.baglanti.sifreliBaglanti)
+                               : QCoreApplication::translate("kv::TLoginKontrol", "Şirket veritabanı dosyası açılamadı: %1")
+                                     .arg(QDir::toNativeSeparators(hedef.baglanti.dosya));
         return gsBaglantiYok;
     }
 

@@ -40,6 +40,11 @@ QString UygulamaAdi(const QString& girisKodu, int terminalNo);
 TLoginBaglanti LoginBaglantisi(const TProperties& properties, const TKurulum& kurulum,
                                const QString& girisKodu, int terminalNo);
 
+// What a refused company connection means for the user, read from the database driver's own
+// message: the server refused encryption, the login, or could not be reached at all.
+// sifreliIstendi: the connection asked for encryption.
+QString baglantiReddiNedeni(const QString& surucuMesaji, bool sifreliIstendi);
+
 // The login check: opens the company connection, calls ap_LoginKontrol and fills the user.
 class TLoginKontrol
 {
@@ -54,9 +59,12 @@ public:
     // Returns a TGirisSonucu code (or the server's own SONUC).
     int KullaniciGirisTest(const TLoginBaglanti& hedef, const QString& kullaniciKodu,
                            const QString& kullaniciSifre, bool kontrol, int girisSekli);
+    // After gsBaglantiYok: why, in the user's words (the driver's own is in the error log).
+    const QString& baglantiNedeni() const { return m_baglantiNedeni; }
 
 private:
     void kullaniciTemizle();
+    QString m_baglantiNedeni;
 
     TSirketBaglanti& m_db;
     TProgramUser& m_user;

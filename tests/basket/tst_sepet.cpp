@@ -339,6 +339,26 @@ private slots:
         }
     }
 
+    // Completed to whole packages, a quantity at the limit would pass it: refused, nothing written.
+    void koliTamamlamaSiniri()
+    {
+        test::TTestVeritabani t;
+        test::TScriptedNotices n;
+        n.defaultAnswer = true; // "Koliye tamamlamak istermisiniz"
+        TAyar ayar;
+        const TProgramUser u = bayi();
+        TSepeteEkleme akis(t.db(), u, ayar);
+        QVERIFY(akis.basla(QStringLiteral("KRK.100006"), QStringLiteral("liste")));
+        QCOMPARE(akis.onayla(100000, 0, QString()), TSepeteEkleme::TOnay::MiktarGecersiz);
+        QCOMPARE(n.questions.size(), 1);
+        QCOMPARE(n.lastText(),
+                 QStringLiteral("Koliye tamamlanınca miktar 100.008 olur. Bir satırın miktarı en fazla 100.000 olabilir."));
+        QCOMPARE(satirlar(t.db(), kBayi, QStringLiteral("KRK.100006")).rowCount(), 0);
+        // Within the limit the completion is written.
+        QCOMPARE(akis.onayla(99992, 0, QString()), TSepeteEkleme::TOnay::Yazildi);
+        QCOMPARE(satirlar(t.db(), kBayi, QStringLiteral("KRK.100006")).real(0, "miktar"), 99996.0);
+    }
+
     void sepeteEkleBaslangici()
     {
         test::TTestVeritabani t;

@@ -101,12 +101,15 @@ private slots:
         const QString tasindi = t.klasor() + QStringLiteral("_tasindi");
         QVERIFY(ust.rename(t.klasor(), tasindi));
         const bool sonuc = dm->BaglantiKontrol();
+        // Whatever else fails while the program ends tells nothing more.
+        QVERIFY(!dm->BaglantiKontrol());
         QVERIFY(ust.rename(tasindi, t.klasor()));
 
         QVERIFY(!sonuc);
         QVERIFY(sonlandi);
         QCOMPARE(notices.notices.size(), 1);
-        QCOMPARE(notices.lastText(), QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+        QCOMPARE(notices.lastText(), QStringLiteral("Şirket veritabanı dosyası bulunamadı: %1\nProgram kapanacak.")
+                                         .arg(QDir::toNativeSeparators(t.dosya())));
         QCOMPARE(notices.notices.last().kind, 1);
     }
 };

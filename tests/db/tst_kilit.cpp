@@ -1,11 +1,13 @@
-// Another terminal holding the write lock: the statement waits with the please-wait window,
-// tries once more, and then says in Turkish what happened; the engine's text goes to the log.
+// Another terminal holding the write lock: the statement waits with the please-wait window (a
+// second try within the same wait time), and then says in Turkish what happened; the engine's
+// text goes to the log.
 #include "TestSupport.h"
 #include "catalog/KatalogArama.h"
 #include "core/HataGunlugu.h"
 #include "core/ProgramUser.h"
 #include "db/SirketBaglanti.h"
 
+#include <QElapsedTimer>
 #include <QtTest>
 #include <chrono>
 #include <sqlite3.h>
@@ -85,13 +87,15 @@ private slots:
     void lockHeldPastTheWait()
     {
         test::TTestVeritabani t(200);
-        beklemeSuresi(t.db(), 600);
+        beklemeSuresi(t.db(), 1500);
         test::TScriptedNotices n;
         TGunluk g;
         const int once = satirSayisi(t.db());
         {
             TKilitTutan kilit(t.dosya());
             bool mesgul = false;
+            QElapsedTimer sure;
+            sure.start();
             try {
                 t.db().calistir(kEkle, {{QStringLiteral("k"), QStringLiteral("a")}});
             } catch (const TVeritabaniMesgul& e) {
@@ -100,6 +104,8 @@ private slots:
                 QVERIFY(e.motorMetni().contains(QLatin1String("locked")));
             }
             QVERIFY(mesgul);
+            // The setting's wait in all, not once per try.
+            QVERIFY2(sure.elapsed() >= 1500 && sure.elapsed() < 2500, qPrintable(QString::number(sure.elapsed())));
             // Tried twice, the first failure logged with the engine's words.
             QCOMPARE(g.satirlar.size(), 1);
             QVERIFY2(g.satirlar.first().contains(QLatin1String("database is locked")), qPrintable(g.satirlar.first()));
@@ -118,19 +124,19 @@ private slots:
         QCOMPARE(satirSayisi(t.db()), once);
     }
 
-    void lockLetGoDuringTheSecondTry()
+    void lockLetGoWithinTheWait()
     {
         test::TTestVeritabani t(200);
-        beklemeSuresi(t.db(), 1000);
+        beklemeSuresi(t.db(), 1500);
         test::TScriptedNotices n;
         TGunluk g;
         const int once = satirSayisi(t.db());
         {
-            TKilitTutan kilit(t.dosya(), 1500);
+            TKilitTutan kilit(t.dosya(), 600);
             t.db().islem([&] { t.db().calistir(kEkle, {{QStringLiteral("k"), QStringLiteral("c")}}); });
         }
         QCOMPARE(satirSayisi(t.db()), once + 1);
-        QCOMPARE(g.satirlar.size(), 1);
+        QVERIFY(g.satirlar.isEmpty());
         QVERIFY(n.notices.isEmpty());
     }
 

@@ -4,6 +4,7 @@
 #include "TestSupport.h"
 #include "db/OdbcBaglantiMetni.h"
 #include "db/SqlServerMotoru.h"
+#include "signin/LoginKontrol.h"
 
 #include <QElapsedTimer>
 #include <QSqlError>
@@ -29,6 +30,17 @@ TBaglantiAyari ornek()
     a.password = QStringLiteral("gizli");
     a.applicationName = QStringLiteral("K1.t2.v1.0.0.0");
     return a;
+}
+
+// The driver's message of an open that failed; empty when it opened.
+QString acilisHatasi(TSirketBaglanti& db)
+{
+    try {
+        db.ac();
+    } catch (const TVeritabaniHata& e) {
+        return e.message();
+    }
+    return {};
 }
 
 // The ODBC parser's view of a connection string: keys with their values.
@@ -215,9 +227,40 @@ private slots:
         a.port = sunucu.port();
         a.sifreliBaglanti = sifreli;
         db.setAyar(a);
-        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, db.ac());
+        const QString hata = acilisHatasi(db);
+        QVERIFY(!hata.isEmpty());
         QVERIFY(sunucu.onGirisGeldi());
         QCOMPARE(sunucu.girisGeldi(), !sifreli);
+        // The user is told it was the encryption, from the driver's own words.
+        if (sifreli)
+            QVERIFY2(baglantiReddiNedeni(hata, true).startsWith(QStringLiteral("Sunucu şifreli bağlantıyı kabul etmedi")),
+                     qPrintable(hata));
+    }
+
+    // The user's words for the drivers' refusals; the drivers' own go to the log.
+    void refusalCauses_data()
+    {
+        QTest::addColumn<QString>("surucu");
+        QTest::addColumn<bool>("sifreli");
+        QTest::addColumn<QString>("neden");
+        const QString sifre = QStringLiteral("Sunucu şifreli bağlantıyı kabul etmedi");
+        const QString giris = QStringLiteral("Sunucu veritabanı kullanıcısının girişini kabul etmedi");
+        const QString ag = QStringLiteral("Sunucuya ağ üzerinden ulaşılamadı");
+        QTest::newRow("login failed") << "[FreeTDS][SQL Server]Login failed for user 'kervan'." << true << giris;
+        QTest::newRow("certificate") << "[Microsoft][ODBC Driver 18 for SQL Server]SSL Provider: certificate verify failed"
+                                     << true << sifre;
+        QTest::newRow("no such host") << "[FreeTDS][SQL Server]Unable to connect: Adaptive Server is unavailable or does not exist"
+                                      << true << ag;
+        QTest::newRow("timeout") << "[Microsoft][ODBC Driver 18 for SQL Server]Login timeout expired" << true << ag;
+        QTest::newRow("set-up failed, no encryption asked")
+            << "[FreeTDS][SQL Server]Adaptive Server connection failed" << false << QStringLiteral("Sunucu bağlantıyı kabul etmedi");
+    }
+    void refusalCauses()
+    {
+        QFETCH(QString, surucu);
+        QFETCH(bool, sifreli);
+        QFETCH(QString, neden);
+        QVERIFY2(baglantiReddiNedeni(surucu, sifreli).startsWith(neden), qPrintable(baglantiReddiNedeni(surucu, sifreli)));
     }
 
     // A caller names the time-out of its statements; the rest get the setting's 5 s.
@@ -275,8 +318,10 @@ private slots:
         db.setAyar(a);
         QElapsedTimer sure;
         sure.start();
-        QVERIFY_THROWS_EXCEPTION(TVeritabaniHata, db.ac());
+        const QString hata = acilisHatasi(db);
+        QVERIFY(!hata.isEmpty());
         QVERIFY2(sure.elapsed() < 8000, qPrintable(QString::number(sure.elapsed())));
+        QVERIFY2(baglantiReddiNedeni(hata, true).startsWith(QStringLiteral("Sunucuya ağ üzerinden ulaşılamadı")), qPrintable(hata));
         QVERIFY(!db.bagliMi());
     }
 };

@@ -365,7 +365,7 @@ private slots:
                                  satir(QStringLiteral("DRM.100002\r\nX"), QStringLiteral("2")),
                                  satir(QString(300, QLatin1Char('K')), QStringLiteral("1")),
                                  satir(QStringLiteral("KRK.100006"), QStringLiteral("8"))};
-            THizliEslestirici(t.db(), kBayi).hepsiniEslestir(l);
+            THizliEslestirici(t.db(), kBayi, 100000).hepsiniEslestir(l);
             QStringList out;
             for (const THizliSatir& s : l)
                 out << (s.urun ? s.urun->stokKodu : hizliSonucAdi(s.sonuc));
@@ -456,8 +456,10 @@ private slots:
                              satir(QStringLiteral("IŞÇ/12-40"), QStringLiteral("1")),
                              satir(QStringLiteral("YOK-999999"), QStringLiteral("1")),
                              satir(QStringLiteral("BRF.100001"), QStringLiteral("1,5")),
-                             satir(QStringLiteral("BRF.100001"), QStringLiteral("4 adet"))};
-        THizliEslestirici(db, kBayi).hepsiniEslestir(l);
+                             satir(QStringLiteral("BRF.100001"), QStringLiteral("4 adet")),
+                             satir(QStringLiteral("BRF.100001"), QStringLiteral("100004")),
+                             satir(QStringLiteral("BRF.100001"), QStringLiteral("1000"))};
+        THizliEslestirici(db, kBayi, 100000).hepsiniEslestir(l);
 
         QCOMPARE(l[0].sonuc, THizliSonuc::Hazir);
         QCOMPARE(l[0].urun->stokKodu, QStringLiteral("BRF.100001"));
@@ -484,17 +486,23 @@ private slots:
         QCOMPARE(l[11].onerilenMiktar, 2.0);
         QCOMPARE(l[12].sonuc, THizliSonuc::MiktarOkunamadi);
         QCOMPARE(l[12].miktarMetni, QStringLiteral("4 adet")); // never rewritten
+        // Above the installation's limit (of this installation: 1 000 with another limit).
+        QCOMPARE(l[13].sonuc, THizliSonuc::MiktarFazla);
+        QVERIFY2(l[13].aciklama.contains(QStringLiteral("100.000")), qPrintable(l[13].aciklama));
+        QCOMPARE(l[14].sonuc, THizliSonuc::Hazir);
+        hizliSiniflandir(l[14], 500);
+        QCOMPARE(l[14].sonuc, THizliSonuc::MiktarFazla);
 
         // The user's fixes: the nearest quantity, one of two products, an equivalent in stock.
         l[2].miktarMetni = QStringLiteral("8");
-        hizliSiniflandir(l[2]);
+        hizliSiniflandir(l[2], 100000);
         QCOMPARE(l[2].sonuc, THizliSonuc::Hazir);
         l[7].urun = l[7].adaylar.at(1);
-        hizliSiniflandir(l[7]);
+        hizliSiniflandir(l[7], 100000);
         QVERIFY(l[7].sonuc != THizliSonuc::BirdenFazla);
         const THizliUrun muadil = l[6].urun->muadiller.front();
         l[6].urun = muadil;
-        hizliSiniflandir(l[6]);
+        hizliSiniflandir(l[6], 100000);
         QCOMPARE(l[6].sonuc, THizliSonuc::Hazir);
     }
 
@@ -506,7 +514,7 @@ private slots:
         QList<THizliSatir> l;
         for (int i = 0; i < urunler.rowCount(); ++i)
             l << satir(i % 7 == 3 ? QStringLiteral("YOK-%1").arg(i) : urunler.text(i, QStringLiteral("stok_kodu")), QStringLiteral("1"));
-        THizliEslestirici(t.db(), kBayi).hepsiniEslestir(l);
+        THizliEslestirici(t.db(), kBayi, 100000).hepsiniEslestir(l);
         for (int i = 0; i < l.size(); ++i) {
             QVERIFY(l[i].eslesti);
             if (i % 7 == 3)
@@ -545,7 +553,7 @@ private slots:
             l[i].kaynakSatir = i + 1;
         l << satir(kod(0), QStringLiteral("10"))          // the same product again: added up
           << satir(QStringLiteral("EGC.100008"), QStringLiteral("1")); // price 0: stays
-        THizliEslestirici(db, kBayi).hepsiniEslestir(l);
+        THizliEslestirici(db, kBayi, 100000).hepsiniEslestir(l);
         QCOMPARE(l[1].sonuc, THizliSonuc::Hazir);
         QVERIFY(l[1].aciklama.contains(QStringLiteral("Sepette 2 adet var")));
 

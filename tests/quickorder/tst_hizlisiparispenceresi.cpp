@@ -228,7 +228,7 @@ private slots:
         test::TScriptedNotices n;
         TProgramUser u;
         u.CariKodu = kBayi;
-        TfrmHizliSiparis f(t.db(), u, nullptr);
+        TfrmHizliSiparis f(t.db(), u, nullptr, 100000);
         f.show();
         f.metinEkle(QString::fromUtf8("BRF.100001;1\nKRK\0.100006;8\n", 27));
         QVERIFY(!f.eslesiyor());
@@ -247,7 +247,7 @@ private slots:
         QString metin;
         for (int i = 0; i < urunler.rowCount(); ++i)
             metin += urunler.text(i, QStringLiteral("stok_kodu")) + QStringLiteral(";1\n");
-        TfrmHizliSiparis f(t.db(), u, nullptr);
+        TfrmHizliSiparis f(t.db(), u, nullptr, 100000);
         f.show();
         f.metinEkle(metin);
         auto* prg = bul<QWidget>(&f, "prgEslestirme");

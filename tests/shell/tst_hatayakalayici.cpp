@@ -313,7 +313,8 @@ private slots:
         QVERIFY(ust.rename(tasindi, d.t.klasor()));
 
         QCOMPARE(d.bildirimler.notices.size(), 1);
-        QCOMPARE(d.bildirimler.lastText(), QStringLiteral("Ana Makina ile bağlantı koptu. Daha sonra tekrar deneyiniz"));
+        QCOMPARE(d.bildirimler.lastText(), QStringLiteral("Şirket veritabanı dosyası bulunamadı: %1\nProgram kapanacak.")
+                                               .arg(QDir::toNativeSeparators(d.t.dosya())));
         QCOMPARE(d.bildirimler.notices.last().kind, 1);
         QCOMPARE(d.sonlandirma, 1);
         QCOMPARE(d.aramaTekrari, 0);

@@ -244,6 +244,9 @@ class TstMainWindow : public QObject
         QCOMPARE(paneller[1]->text(), QStringLiteral("Müşteri Ünvanı : Çağlar Oto Yedek Parça"));
         QCOMPARE(paneller[2]->text(), QStringLiteral("Terminal No: 3"));
         QCOMPARE(paneller[3]->text(), QStringLiteral("K1 : K05"));
+        // A title with markup in it is shown as written.
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(paneller[i]->textFormat(), Qt::PlainText);
         // Each panel fits its text at the current font, and is never narrower than its width.
         u.CariKodu = QStringLiteral("120.01.001.0042.ŞUBE-İSTANBUL");
         emit p.oturum->musteriDegisti();

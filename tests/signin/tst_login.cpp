@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QDir>
 #include <QtTest>
 
 using namespace kv;
@@ -192,7 +193,9 @@ private slots:
         d.show();
         gir(d, kBayi, QStringLiteral("1234"));
         QCOMPARE(ist.giris->sonSonuc, int(gsBaglantiYok));
-        QCOMPARE(n.lastText(), TGirisEkrani::mesaj(gsBaglantiYok));
+        // Which file, once.
+        QCOMPARE(n.lastText(), TGirisEkrani::mesaj(gsBaglantiYok) + QStringLiteral("\nŞirket veritabanı dosyası açılamadı: ") +
+                                   QDir::toNativeSeparators(ist.klasor.filePath(QStringLiteral("yok/olmayan/klasor/kervan.db"))));
         QVERIFY(d.isVisible());
     }
 

@@ -19,19 +19,23 @@ namespace kv {
 
 namespace {
 
-// The lock wait: short pauses until the statement's wait time is spent, telling the window side
-// how long it has waited. The time limit travels in the handler's argument.
+// The lock wait: short pauses until the call's wait time is spent (all its waits together),
+// telling the window side how long it has waited. The time limit travels in the handler's
+// argument.
 int kilitBekle(void* sinir, int sayac)
 {
     thread_local QElapsedTimer gecen;
-    if (sayac == 0)
+    if (sayac == 0) {
         gecen.start();
+        mesgulBeklemeBasladi();
+    }
     const qint64 sinirMs = qint64(reinterpret_cast<intptr_t>(sinir));
-    if (gecen.elapsed() >= sinirMs)
+    const qint64 toplam = mesgulToplamBekleme(gecen.elapsed());
+    if (toplam >= sinirMs)
         return 0;
     if (sayac == 0)
         TDosyaBekcisi::beklemeSayildi();
-    mesgulBekleniyor(gecen.elapsed());
+    mesgulBekleniyor(toplam);
     sqlite3_sleep(sayac < 10 ? 5 : 25);
     return 1;
 }

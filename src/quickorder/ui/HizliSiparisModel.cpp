@@ -33,6 +33,7 @@ QVariant THizliSiparisModel::data(const QModelIndex& i, int role) const
         case THizliSonuc::Hazir: return QBrush(QColor(0xd8, 0xf0, 0xd0));
         case THizliSonuc::Eklendi: return QBrush(QColor(0xd0, 0xe4, 0xf8));
         case THizliSonuc::KatDegil:
+        case THizliSonuc::MiktarFazla:
         case THizliSonuc::BirdenFazla:
         case THizliSonuc::Stoksuz:
         case THizliSonuc::ListeDisi: return QBrush(QColor(0xfc, 0xee, 0xc8));
@@ -78,14 +79,14 @@ bool THizliSiparisModel::setData(const QModelIndex& i, const QVariant& v, int ro
         s.eslesti = false;
         s.adaylar.clear();
         s.urun.reset();
-        hizliSiniflandir(s);
+        hizliSiniflandir(s, m_enFazlaMiktar);
         degisti(i.row(), i.row());
         emit kodDegisti(i.row());
         return true;
     }
     // The quantity is kept as typed; the result says when it cannot be read.
     s.miktarMetni = t;
-    hizliSiniflandir(s);
+    hizliSiniflandir(s, m_enFazlaMiktar);
     degisti(i.row(), i.row());
     return true;
 }

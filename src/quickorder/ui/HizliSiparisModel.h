@@ -13,7 +13,9 @@ class THizliSiparisModel : public QAbstractTableModel
     Q_OBJECT
 public:
     enum TKolon { Kod, Miktar, StokKodu, StokAdi, NetFiyat, StokDurum, Sonuc, Aciklama, KolonSayisi };
-    using QAbstractTableModel::QAbstractTableModel;
+    // enFazlaMiktar: the installation's limit of one line's quantity.
+    THizliSiparisModel(double enFazlaMiktar, QObject* parent) : QAbstractTableModel(parent), m_enFazlaMiktar(enFazlaMiktar) {}
+    double enFazlaMiktar() const { return m_enFazlaMiktar; }
 
     int rowCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : int(m_satirlar.size()); }
     int columnCount(const QModelIndex& p = {}) const override { return p.isValid() ? 0 : KolonSayisi; }
@@ -36,6 +38,7 @@ signals:
 
 private:
     QList<THizliSatir> m_satirlar;
+    double m_enFazlaMiktar;
 };
 
 } // namespace kv

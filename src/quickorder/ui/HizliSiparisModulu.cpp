@@ -3,6 +3,7 @@
 #include "core/Notices.h"
 #include "core/Oturum.h"
 #include "core/ProgramUser.h"
+#include "core/Properties.h"
 #include "quickorder/ui/frmHizliSiparis.h"
 
 #include <QHBoxLayout>
@@ -59,7 +60,7 @@ void THizliSiparisModulu::ac()
         MesajGoster(tr("Önce bir müşteri seçiniz."), mtDikkat);
         return;
     }
-    TfrmHizliSiparis f(m_kabuk->db(), o.user(), o.servisler().sepet, m_kabuk->pencere());
+    TfrmHizliSiparis f(m_kabuk->db(), o.user(), o.servisler().sepet, o.ayar().EnFazlaMiktar, m_kabuk->pencere());
     f.exec();
 }
 

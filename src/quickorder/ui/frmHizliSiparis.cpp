@@ -50,9 +50,9 @@ QString adayMetni(const THizliUrun& u)
 } // namespace
 
 TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kullanici, ISepetServisi* sepet,
-                                   QWidget* parent)
+                                   double enFazlaMiktar, QWidget* parent)
     : QDialog(parent), m_db(db), m_kullanici(kullanici), m_sepet(sepet),
-      m_eslestirici(std::make_unique<THizliEslestirici>(db, kullanici.CariKodu))
+      m_eslestirici(std::make_unique<THizliEslestirici>(db, kullanici.CariKodu, enFazlaMiktar))
 {
     setObjectName(QStringLiteral("frmHizliSiparis"));
     setWindowTitle(tr("Hızlı Sipariş"));
@@ -71,7 +71,7 @@ TfrmHizliSiparis::TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kull
     ust->addWidget(btnTemizle);
     ust->addStretch(1);
 
-    m_model = new THizliSiparisModel(this);
+    m_model = new THizliSiparisModel(enFazlaMiktar, this);
     m_grid = new QTableView(this);
     m_grid->setObjectName(QStringLiteral("grdHizliSiparis"));
     m_grid->setModel(m_model);
@@ -452,7 +452,7 @@ void TfrmHizliSiparis::btnDuzeltClick()
     default:
         return;
     }
-    hizliSiniflandir(s);
+    hizliSiniflandir(s, m_model->enFazlaMiktar());
     m_model->degisti(r, r);
     m_grid->setFocus();
 }
@@ -464,7 +464,7 @@ void TfrmHizliSiparis::btnStoksuzClick()
         return;
     THizliSatir& s = m_model->satirlar()[r];
     s.stoksuzKabul = true;
-    hizliSiniflandir(s);
+    hizliSiniflandir(s, m_model->enFazlaMiktar());
     m_model->degisti(r, r);
     m_grid->setFocus();
 }

@@ -27,7 +27,8 @@ class TfrmHizliSiparis : public QDialog
 {
     Q_OBJECT
 public:
-    TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kullanici, ISepetServisi* sepet,
+    // enFazlaMiktar: the installation's limit of one line's quantity.
+    TfrmHizliSiparis(TSirketBaglanti& db, const TProgramUser& kullanici, ISepetServisi* sepet, double enFazlaMiktar,
                      QWidget* parent = nullptr);
     ~TfrmHizliSiparis() override;
 
