@@ -6,6 +6,9 @@
 #include <QDesktopServices>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
+#include <QWebEnginePage>
+#include <QWebEngineSettings>
 #include <QWebEngineView>
 
 #if defined(Q_OS_UNIX)
@@ -13,6 +16,37 @@
 #endif
 
 namespace kv {
+
+namespace {
+
+bool webAdresi(const QUrl& adres)
+{
+    const QString sema = adres.scheme().toLower();
+    return adres.isValid() && !adres.host().isEmpty() &&
+           (sema == QLatin1String("http") || sema == QLatin1String("https"));
+}
+
+// Left to itself the engine hands a scheme it does not know (mailto:, tel:, one a program
+// registered) to the system's opener, which on Windows starts that program. The engine's own
+// switch stops those on every road; the check stops the rest that are not web pages. Inner
+// frames may also be the blank and inline documents pages build them with.
+class TWebSayfasi : public QWebEnginePage
+{
+public:
+    explicit TWebSayfasi(QObject* parent) : QWebEnginePage(parent)
+    {
+        settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+    }
+
+protected:
+    bool acceptNavigationRequest(const QUrl& adres, NavigationType, bool anaCerceve) override
+    {
+        return webAdresi(adres) || (!anaCerceve && (adres == QUrl(QStringLiteral("about:blank")) ||
+                                                    adres == QUrl(QStringLiteral("about:srcdoc"))));
+    }
+};
+
+} // namespace
 
 QString gomuluTarayiciEngeli()
 {
@@ -62,6 +96,15 @@ void TWebGorunumu::yukle(const QUrl& adres)
         }
         v = new QWebEngineView(this);
         v->setObjectName(m_gorunumAdi);
+        auto* sayfa = new TWebSayfasi(v);
+        v->setPage(sayfa);
+        // There are no other windows: a web address asked for in a new one opens here, through
+        // the same check; any other request is left alone and no window is made.
+        connect(sayfa, &QWebEnginePage::newWindowRequested, sayfa,
+                [sayfa](QWebEngineNewWindowRequest& istek) {
+                    if (webAdresi(istek.requestedUrl()))
+                        sayfa->load(istek.requestedUrl());
+                });
         m_gorunum = v;
         m_duzen->addWidget(v, 1);
     }
