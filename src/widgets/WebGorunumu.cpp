@@ -98,13 +98,13 @@ void TWebGorunumu::yukle(const QUrl& adres)
         v->setObjectName(m_gorunumAdi);
         auto* sayfa = new TWebSayfasi(v);
         v->setPage(sayfa);
-        // There are no other windows: a web address asked for in a new one opens here, through
-        // the same check; any other request is left alone and no window is made.
-        connect(sayfa, &QWebEnginePage::newWindowRequested, sayfa,
-                [sayfa](QWebEngineNewWindowRequest& istek) {
-                    if (webAdresi(istek.requestedUrl()))
-                        sayfa->load(istek.requestedUrl());
-                });
+        // The program makes no browser windows of its own: a web address asked for in a new one
+        // opens in the system's browser, through the same check, and the page shown (a payment
+        // under way) stays; any other request is left alone.
+        connect(sayfa, &QWebEnginePage::newWindowRequested, this, [this](QWebEngineNewWindowRequest& istek) {
+            if (webAdresi(istek.requestedUrl()) && disAc)
+                disAc(istek.requestedUrl());
+        });
         m_gorunum = v;
         m_duzen->addWidget(v, 1);
     }

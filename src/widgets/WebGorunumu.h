@@ -19,8 +19,8 @@ QString gomuluTarayiciEngeli();
 // A page of the program's embedded browser. The web engine is made on the first load, so a
 // window that never shows a page never starts it. Where it cannot start, the address goes to
 // the system's browser and the user is told.
-// Inside the view only web addresses (http, https) are followed, a new window's included, which
-// opens in the view itself; every other scheme is refused and never handed to the system.
+// Inside the view only web addresses (http, https) are followed; a web address asked for in a
+// new window opens in the system's browser. Every other scheme is refused and never handed on.
 class TWebGorunumu : public QWidget
 {
     Q_OBJECT

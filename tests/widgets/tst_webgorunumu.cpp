@@ -80,26 +80,28 @@ private slots:
     {
         QTest::addColumn<QString>("baglanti");
         QTest::addColumn<QString>("gidilen"); // the page's path afterwards
+        QTest::addColumn<QString>("disarida"); // the path opened in the system's browser
         const QString kalir = QStringLiteral("/");
-        QTest::newRow("custom scheme") << QStringLiteral("href=\"kvtest://x\"") << kalir;
-        QTest::newRow("mailto") << QStringLiteral("href=\"mailto:satis@kervan.example\"") << kalir;
-        QTest::newRow("tel") << QStringLiteral("href=\"tel:+902120000000\"") << kalir;
+        QTest::newRow("custom scheme") << QStringLiteral("href=\"kvtest://x\"") << kalir << QString();
+        QTest::newRow("mailto") << QStringLiteral("href=\"mailto:satis@kervan.example\"") << kalir << QString();
+        QTest::newRow("tel") << QStringLiteral("href=\"tel:+902120000000\"") << kalir << QString();
         QTest::newRow("script to custom scheme")
-            << QStringLiteral("href=\"javascript:location='kvtest://x'\"") << kalir;
+            << QStringLiteral("href=\"javascript:location='kvtest://x'\"") << kalir << QString();
         QTest::newRow("new window, custom scheme")
-            << QStringLiteral("href=\"kvtest://x\" target=\"_blank\"") << kalir;
+            << QStringLiteral("href=\"kvtest://x\" target=\"_blank\"") << kalir << QString();
         QTest::newRow("script opens custom scheme")
-            << QStringLiteral("href=\"javascript:void window.open('kvtest://x')\"") << kalir;
-        QTest::newRow("web page") << QStringLiteral("href=\"/ikinci\"") << QStringLiteral("/ikinci");
+            << QStringLiteral("href=\"javascript:void window.open('kvtest://x')\"") << kalir << QString();
+        QTest::newRow("web page") << QStringLiteral("href=\"/ikinci\"") << QStringLiteral("/ikinci") << QString();
         QTest::newRow("script to web page")
-            << QStringLiteral("href=\"javascript:location='/ikinci'\"") << QStringLiteral("/ikinci");
+            << QStringLiteral("href=\"javascript:location='/ikinci'\"") << QStringLiteral("/ikinci") << QString();
         QTest::newRow("new window, web page")
-            << QStringLiteral("href=\"/ikinci\" target=\"_blank\"") << QStringLiteral("/ikinci");
+            << QStringLiteral("href=\"/ikinci\" target=\"_blank\"") << kalir << QStringLiteral("/ikinci");
     }
     void sayfadakiBaglanti()
     {
         QFETCH(QString, baglanti);
         QFETCH(QString, gidilen);
+        QFETCH(QString, disarida);
         m_sisteme.clear();
         TSayfaSunucusu sunucu(
             QStringLiteral("<html><body style=\"margin:0\"><a onclick=\"document.title='tiklandi'\" "
@@ -131,14 +133,16 @@ private slots:
             (void)QTest::qWaitFor([&] { return tiklandi; }, 500);
         }
         QVERIFY(tiklandi);
-        if (gidilen == QLatin1String("/"))
+        if (!disarida.isEmpty())
+            QTRY_COMPARE_WITH_TIMEOUT(disari.size(), 1, 10000);
+        else if (gidilen == QLatin1String("/"))
             QTest::qWait(1500); // a hand-over comes within a few tenths of a second of the click
         else
             QTRY_COMPARE_WITH_TIMEOUT(v->url().path(), gidilen, 10000);
         // Nothing reached the system, not even through the program's own opener.
         QCOMPARE(QUrl::toStringList(m_sisteme).join(QLatin1Char(' ')), QString());
         QCOMPARE(v->url().path(), gidilen);
-        QCOMPARE(QUrl::toStringList(disari).join(QLatin1Char(' ')), QString());
+        QCOMPARE(disari.isEmpty() ? QString() : disari.first().path(), disarida);
     }
 
 private:
