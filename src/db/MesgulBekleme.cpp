@@ -1,8 +1,10 @@
 #include "db/MesgulBekleme.h"
 
+#include "core/KervanError.h"
 #include "core/Notices.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 
 namespace kv {
@@ -16,6 +18,7 @@ thread_local int t_derinlik = 0;
 thread_local bool t_gosterildi = false;
 thread_local qint64 t_biriken = 0; // ended waits of the current call
 thread_local qint64 t_bu = 0;      // the wait going on, so far
+thread_local bool t_ciziliyor = false; // the windows are being drawn inside a lock wait
 
 bool pencereIsParcacigi()
 {
@@ -27,10 +30,21 @@ bool pencereIsParcacigi()
 
 void mesgulBekleniyor(qint64 gecenMs)
 {
-    if (t_gosterildi || gecenMs < kGostermeSiniriMs || !pencereIsParcacigi())
+    if (gecenMs < kGostermeSiniriMs || t_ciziliyor || !pencereIsParcacigi())
         return;
-    t_gosterildi = true;
-    noticeService().beklemeGoster();
+    if (!t_gosterildi) {
+        t_gosterildi = true;
+        noticeService().beklemeGoster();
+    }
+    // Drawing only: the window system's and the windows' own events. Timers, input and sockets
+    // wait for the statement, so no other work starts inside it.
+    struct TCizim
+    {
+        TCizim() { t_ciziliyor = true; }
+        ~TCizim() { t_ciziliyor = false; }
+    } cizim;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::ExcludeSocketNotifiers |
+                                    QEventLoop::X11ExcludeTimers);
 }
 
 void mesgulBeklemeBasladi()
@@ -48,6 +62,8 @@ qint64 mesgulToplamBekleme(qint64 buMs)
 
 TMesgulKapsami::TMesgulKapsami() : m_dis(t_derinlik == 0)
 {
+    if (t_ciziliyor)
+        throw TVeritabaniMesgul(QStringLiteral("a statement started while the windows were drawn in a lock wait"), {});
     if (m_dis)
         t_biriken = t_bu = 0;
     ++t_derinlik;

@@ -8,6 +8,8 @@
 #include "db/SirketBaglanti.h"
 
 #include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
 #include <QtTest>
 #include <chrono>
 #include <sqlite3.h>
@@ -76,6 +78,20 @@ int satirSayisi(TSirketBaglanti& db)
     return db.sorgu(QStringLiteral("select count(*) as n from kilit_deneme")).integer(QStringLiteral("n"));
 }
 
+// A window that tells when it is drawn.
+class TBoyanan : public QWidget
+{
+public:
+    std::function<void()> boyandi;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        if (boyandi)
+            boyandi();
+    }
+};
+
 const QString kEkle = QStringLiteral("insert into kilit_deneme (k) values (:k)");
 
 } // namespace
@@ -138,6 +154,51 @@ private slots:
         QCOMPARE(satirSayisi(t.db()), once + 1);
         QVERIFY(g.satirlar.isEmpty());
         QVERIFY(n.notices.isEmpty());
+    }
+
+    // While the wait goes on the windows are drawn (a window asked to draw itself before the
+    // statement is drawn before it ends); timers wait for the statement, and a call posted
+    // before it that would run a statement inside the waiting one is refused as busy.
+    void windowsDrawnWhileWaiting()
+    {
+        test::TTestVeritabani t(200);
+        beklemeSuresi(t.db(), 3000);
+        test::TScriptedNotices n;
+        TBoyanan w;
+        w.resize(200, 100);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QElapsedTimer saat;
+        saat.start();
+        qint64 boyandi = -1, zamanlayici = -1, bitti = -1;
+        w.boyandi = [&] {
+            if (boyandi < 0)
+                boyandi = saat.elapsed();
+        };
+        QTimer::singleShot(10, &w, [&] { zamanlayici = saat.elapsed(); });
+        QString icerde;
+        QMetaObject::invokeMethod(
+            &w,
+            [&] {
+                try {
+                    t.db().sorgu(QStringLiteral("select 1 as n"));
+                    icerde = QStringLiteral("ran");
+                } catch (const TVeritabaniMesgul&) {
+                    icerde = QStringLiteral("refused");
+                }
+            },
+            Qt::QueuedConnection);
+        w.update();
+        {
+            TKilitTutan kilit(t.dosya(), 1500);
+            t.db().calistir(kEkle, {{QStringLiteral("k"), QStringLiteral("d")}});
+            bitti = saat.elapsed();
+        }
+        QVERIFY2(boyandi >= 0 && boyandi < bitti, qPrintable(QStringLiteral("%1 %2").arg(boyandi).arg(bitti)));
+        QCOMPARE(n.beklemeGosterilen, 1);
+        QCOMPARE(icerde, QStringLiteral("refused"));
+        QTRY_VERIFY(zamanlayici >= 0);
+        QVERIFY2(zamanlayici >= bitti, qPrintable(QStringLiteral("%1 %2").arg(zamanlayici).arg(bitti)));
     }
 
     void searchWorksWhenItsLogCannotBeWritten()
