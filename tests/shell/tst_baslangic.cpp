@@ -1,6 +1,6 @@
 // The database a terminal starts on: demo data only for a demo installation; a configured file
-// that is missing, empty or damaged, or settings that cannot be read, stop the start with a
-// Turkish message naming the path, and the file is left exactly as it was.
+// that is missing, empty, damaged or another program's, or settings that cannot be read, stop
+// the start with a Turkish message naming the path, and the file is left exactly as it was.
 #include "TestSupport.h"
 #include "core/IniDosya.h"
 #include "core/KervanError.h"
@@ -52,6 +52,16 @@ void bozukVeritabani(const QString& yol)
     f.write(QByteArray(3 * 1024, '\x5a'));
 }
 
+// A sound SQLite file that is not the terminal's: another program's, or one without tables.
+void sqliteDosyasi(const QString& yol, const char* sql)
+{
+    sqlite3* h = nullptr;
+    QCOMPARE(sqlite3_open(yol.toUtf8().constData(), &h), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(h, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(h);
+    QVERIFY(QFileInfo(yol).size() > 0);
+}
+
 } // namespace
 
 class TstBaslangic : public QObject
@@ -77,6 +87,10 @@ class TstBaslangic : public QObject
                                         << "bir veritabanı değil";
         QTest::newRow("malformed") << QByteArray("[Kurulum]\r\nVeritabaniDosyasi=kervan.db\r\n") << "bozuk"
                                    << "bozuk";
+        QTest::newRow("another program's database")
+            << QByteArray("[Kurulum]\r\nVeritabaniDosyasi=kervan.db\r\n") << "yabanci" << "şirket veritabanı değil";
+        QTest::newRow("database without tables")
+            << QByteArray("[Kurulum]\r\nVeritabaniDosyasi=kervan.db\r\n") << "tablosuz" << "şirket veritabanı değil";
         QTest::newRow("cannot open") << QByteArray("[Kurulum]\r\nVeritabaniDosyasi=kervan.db\r\n") << "klasor"
                                      << "açılamadı";
         QTest::newRow("wal without its file") << QByteArray("[Kurulum]\r\nVeritabaniDosyasi=kervan.db\r\n")
@@ -84,6 +98,8 @@ class TstBaslangic : public QObject
         // A demo setting does not make a damaged file into a new demo database.
         QTest::newRow("demo over a damaged file")
             << QByteArray("[Kurulum]\r\nDemo=True\r\n") << "metin" << "bir veritabanı değil";
+        QTest::newRow("demo over another program's database")
+            << QByteArray("[Kurulum]\r\nDemo=True\r\n") << "yabanci" << "şirket veritabanı değil";
         QTest::newRow("settings unreadable") << QByteArray() << "ini-klasor" << "Ayarlar dosyası okunamadı";
         QTest::newRow("server settings missing") << QByteArray("[Kurulum]\r\nMotor=sqlserver\r\n") << ""
                                                  << "SQL Server bağlantı ayarları okunamadı";
@@ -109,6 +125,10 @@ class TstBaslangic : public QObject
             yaz(db, QByteArray("Bu bir veritabanı değil, bir not dosyası.\n").repeated(200));
         else if (hazirlik == QLatin1String("bozuk"))
             bozukVeritabani(db);
+        else if (hazirlik == QLatin1String("yabanci"))
+            sqliteDosyasi(db, "create table musteri(ad text)");
+        else if (hazirlik == QLatin1String("tablosuz"))
+            sqliteDosyasi(db, "PRAGMA user_version=1");
         else if (hazirlik == QLatin1String("klasor"))
             QVERIFY(d.mkpath(QStringLiteral("kervan.db")));
         else if (hazirlik == QLatin1String("wal"))
