@@ -8,6 +8,8 @@
 #include <QMutex>
 #include <QSaveFile>
 #include <QSet>
+#include <QStringDecoder>
+#include <QStringEncoder>
 
 namespace kv {
 
@@ -41,6 +43,21 @@ QString anahtarAdi(const QString& satir)
     return esit <= 0 ? QString() : s.left(esit).trimmed();
 }
 
+// The first control character but tab, as its index; -1 when there is none.
+qsizetype denetimKarakteri(QStringView s)
+{
+    for (qsizetype i = 0; i < s.size(); ++i)
+        if (s[i] != QLatin1Char('\t') && s[i].category() == QChar::Other_Control)
+            return i;
+    return -1;
+}
+
+// What a line of the file may not hold: control characters but tab, half a surrogate pair.
+bool metinDegil(QStringView s)
+{
+    return denetimKarakteri(s) >= 0 || !s.isValidUtf16();
+}
+
 QString tamYol(const QString& dosya)
 {
     return QFileInfo(dosya).isAbsolute() ? dosya : QDir(ProgramKlasoru()).filePath(dosya);
@@ -52,18 +69,55 @@ TIniDosya::TIniDosya(const QString& yol) : m_yol(yol) {}
 bool TIniDosya::oku()
 {
     m_satirlar.clear();
+    m_hata.clear();
+    m_kodlama = TKodlama::Utf8;
     QFile f(m_yol);
     if (!f.exists())
         return true;
     if (!f.open(QIODevice::ReadOnly))
         return false;
-    QString metin = QString::fromUtf8(f.readAll());
-    if (metin.startsWith(QChar(0xFEFF)))
-        metin.remove(0, 1);
-    metin.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    m_satirlar = metin.split(QLatin1Char('\n'));
-    if (!m_satirlar.isEmpty() && m_satirlar.last().isEmpty())
-        m_satirlar.removeLast();
+    const QByteArray veri = f.readAll();
+
+    // Each line with whether its bytes decoded exactly; a guess at another encoding would
+    // read another file than the one written.
+    QStringList satirlar;
+    QList<bool> cozuldu;
+    if (veri.startsWith("\xFF\xFE") || veri.startsWith("\xFE\xFF")) {
+        m_kodlama = veri.startsWith("\xFF\xFE") ? TKodlama::Utf16Le : TKodlama::Utf16Be;
+        const QByteArray govde = veri.mid(2);
+        QStringDecoder cozucu(m_kodlama == TKodlama::Utf16Le ? QStringConverter::Utf16LE : QStringConverter::Utf16BE,
+                              QStringConverter::Flag::ConvertInitialBom);
+        satirlar = QString(cozucu.decode(govde.left(govde.size() & ~qsizetype(1)))).split(QLatin1Char('\n'));
+        for (const QString& s : std::as_const(satirlar))
+            cozuldu << QStringView(s).isValidUtf16();
+        if (govde.size() % 2 != 0)
+            cozuldu.last() = false; // a character cut in half
+    } else {
+        const bool bom = veri.startsWith("\xEF\xBB\xBF");
+        m_kodlama = bom ? TKodlama::Utf8Bom : TKodlama::Utf8;
+        for (const QByteArray& b : veri.mid(bom ? 3 : 0).split('\n')) {
+            satirlar << QString::fromUtf8(b);
+            cozuldu << (satirlar.last().toUtf8() == b); // invalid bytes come back as U+FFFD
+        }
+    }
+    const bool utf16 = m_kodlama == TKodlama::Utf16Le || m_kodlama == TKodlama::Utf16Be;
+    for (qsizetype i = 0; i < satirlar.size(); ++i) {
+        QString& s = satirlar[i];
+        if (!cozuldu[i]) {
+            m_hata = utf16 ? QStringLiteral("%1. satır UTF-16 metin olarak okunamıyor.").arg(i + 1)
+                           : QStringLiteral("%1. satır UTF-8 metin değil.").arg(i + 1);
+            return false;
+        }
+        if (s.endsWith(QLatin1Char('\r')))
+            s.chop(1);
+        if (const qsizetype k = denetimKarakteri(s); k >= 0) {
+            m_hata = QStringLiteral("%1. satırda metin olmayan bir karakter var (kod %2).").arg(i + 1).arg(s[k].unicode());
+            return false;
+        }
+    }
+    if (!satirlar.isEmpty() && satirlar.last().isEmpty())
+        satirlar.removeLast();
+    m_satirlar = std::move(satirlar);
     return true;
 }
 
@@ -75,14 +129,62 @@ bool TIniDosya::yaz() const
     // It holds the program key and the enciphered logins: its owner's eyes only.
     if (!f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         return false;
+    QString metin;
+    for (const QString& s : m_satirlar)
+        metin += s + QLatin1String("\r\n");
     QByteArray veri;
-    for (const QString& s : m_satirlar) {
-        veri += s.toUtf8();
-        veri += "\r\n";
+    switch (m_kodlama) {
+    case TKodlama::Utf8:
+        veri = metin.toUtf8();
+        break;
+    case TKodlama::Utf8Bom:
+        veri = "\xEF\xBB\xBF" + metin.toUtf8();
+        break;
+    case TKodlama::Utf16Le:
+        veri = "\xFF\xFE" + QByteArray(QStringEncoder(QStringConverter::Utf16LE).encode(metin));
+        break;
+    case TKodlama::Utf16Be:
+        veri = "\xFE\xFF" + QByteArray(QStringEncoder(QStringConverter::Utf16BE).encode(metin));
+        break;
     }
     if (f.write(veri) != veri.size())
         return false;
     return f.commit();
+}
+
+QString TIniDosya::bicimHatasi() const
+{
+    const auto alinti = [](const QString& s) {
+        const QString t = s.trimmed();
+        return QStringLiteral("«%1»").arg(t.size() > 60 ? t.left(60) + QStringLiteral("…") : t);
+    };
+    bool bolumde = false;
+    for (qsizetype i = 0; i < m_satirlar.size(); ++i) {
+        const QString s = m_satirlar[i].trimmed();
+        if (s.isEmpty() || s.startsWith(QLatin1Char(';')) || s.startsWith(QLatin1Char('#')))
+            continue;
+        if (bolumSatiriMi(s) && !bolumAdi(s).isEmpty()) {
+            bolumde = true;
+            continue;
+        }
+        // "[Kurulum" or "Motor sqlite": whatever it was meant to say would not be read.
+        if (s.startsWith(QLatin1Char('[')) || anahtarAdi(s).isEmpty())
+            return QStringLiteral("%1. satır ne bölüm başlığı ([Bölüm]) ne de ayar (Anahtar=Değer): %2")
+                .arg(i + 1)
+                .arg(alinti(s));
+        if (!bolumde)
+            return QStringLiteral("%1. satırdaki ayar hiçbir bölümün altında değil: %2").arg(i + 1).arg(alinti(s));
+    }
+    return {};
+}
+
+QList<std::pair<int, QString>> TIniDosya::bolumler() const
+{
+    QList<std::pair<int, QString>> b;
+    for (qsizetype i = 0; i < m_satirlar.size(); ++i)
+        if (bolumSatiriMi(m_satirlar[i]))
+            b.append({int(i + 1), bolumAdi(m_satirlar[i])});
+    return b;
 }
 
 int TIniDosya::bolumBul(const QString& bolum) const
@@ -120,11 +222,10 @@ QString TIniDosya::deger(const QString& bolum, const QString& anahtar, const QSt
 
 bool TIniDosya::setDeger(const QString& bolum, const QString& anahtar, const QString& deger)
 {
-    // A line break would start a line of its own: a value could plant keys or sections.
-    const auto satirSonuVar = [](const QString& s) {
-        return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-    };
-    if (satirSonuVar(bolum) || satirSonuVar(anahtar) || satirSonuVar(deger) || bolum.contains(QLatin1Char(']')) ||
+    // A line break would start a line of its own: a value could plant keys or sections. Any
+    // other control character, or half of a surrogate pair, would make the file one the reader
+    // refuses whole.
+    if (metinDegil(bolum) || metinDegil(anahtar) || metinDegil(deger) || bolum.contains(QLatin1Char(']')) ||
         anahtar.contains(QLatin1Char('=')) || anahtar.trimmed().isEmpty())
         return false;
     const int i = anahtarBul(bolum, anahtar);

@@ -6,12 +6,15 @@
 #include "core/KervanError.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kv {
 
 namespace {
 const QString kBolum = QStringLiteral("Kurulum");
-}
+const QString kDuzelt = QStringLiteral("\nDosyayı bir metin düzenleyicide düzeltip UTF-8 olarak kaydedin ya da "
+                                       "kurulumu yapan kişiye yeniden yazdırın");
+} // namespace
 
 TKurulum::TKurulum(const QString& programKlasoru) : m_klasor(programKlasoru) {}
 
@@ -24,6 +27,33 @@ bool TKurulum::okunabilir() const
 {
     TIniDosya ini(iniDosyasi());
     return ini.oku();
+}
+
+QString TKurulum::ayarSorunu() const
+{
+    TIniDosya ini(iniDosyasi());
+    if (!ini.oku()) {
+        if (ini.hata().isEmpty())
+            return QStringLiteral("Dosyanın izinlerini ve bulunduğu diskin erişilebilir olduğunu denetleyin");
+        return ini.hata() + kDuzelt;
+    }
+    if (!QFileInfo::exists(iniDosyasi()))
+        return {};
+    const QString bicim = ini.bicimHatasi();
+    if (!bicim.isEmpty())
+        return bicim + kDuzelt;
+    const auto bolumler = ini.bolumler();
+    for (const auto& [satir, ad] : bolumler)
+        if (ad.compare(kBolum, Qt::CaseInsensitive) == 0)
+            return {};
+    for (const auto& [satir, ad] : bolumler)
+        if (ad.compare(QLatin1String("Giris"), Qt::CaseInsensitive) != 0)
+            return QStringLiteral("[Kurulum] bölümü yok; %1. satırdaki bölüm: [%2].").arg(satir).arg(ad) + kDuzelt;
+    if (bolumler.isEmpty())
+        return QStringLiteral("Dosyada hiçbir bölüm yok (dosya boş ya da yalnızca açıklama satırları); [Kurulum] "
+                              "bölümü bulunmalı.") +
+               kDuzelt;
+    return {};
 }
 
 bool TKurulum::ayarVar(const QString& anahtar) const

@@ -19,6 +19,12 @@ class TKurulum
 
     // False when the settings file exists but cannot be read.
     bool okunabilir() const;
+    // Why the settings file cannot be taken as this installation's, naming the line at fault:
+    // it cannot be opened, is not text read exactly, has a line of no settings form, or has no
+    // section "Kurulum" (then the installation's values would go unread). A file holding only
+    // sign-in's section "Giris" is what a terminal started without settings writes: no fault.
+    // Empty when the file can be taken, a missing one included.
+    QString ayarSorunu() const;
     // True when section "Kurulum" holds the key, whatever its value.
     bool ayarVar(const QString& anahtar) const;
     // A demo installation: "Demo" switched on, or no database configured at all (neither

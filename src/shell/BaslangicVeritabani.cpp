@@ -41,10 +41,12 @@ void sqlServerAyarlari(const TKurulum& kurulum)
 
 TBaslangicVeritabani BaslangicVeritabaniHazirla(const TKurulum& kurulum)
 {
-    if (!kurulum.okunabilir())
-        throw TAyarHata(QStringLiteral("Ayarlar dosyası okunamadı: %1\nDosyanın izinlerini ve bulunduğu diskin "
-                                       "erişilebilir olduğunu denetleyin; program kapatılıyor.")
-                            .arg(QDir::toNativeSeparators(kurulum.iniDosyasi())));
+    // A settings file read in part would start the terminal without the values it holds: on
+    // the demo, whose passwords are known, when the database setting is the part lost.
+    const QString sorun = kurulum.ayarSorunu();
+    if (!sorun.isEmpty())
+        throw TAyarHata(QStringLiteral("Ayarlar dosyası okunamadı: %1\n%2; program kapatılıyor.")
+                            .arg(QDir::toNativeSeparators(kurulum.iniDosyasi()), sorun));
     TBaslangicVeritabani s;
     if (kurulum.deger(QStringLiteral("Motor"), QStringLiteral("sqlite"))
             .compare(QLatin1String("sqlserver"), Qt::CaseInsensitive) == 0) {

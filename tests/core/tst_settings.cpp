@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -29,6 +31,17 @@ void dosyaYaz(const QString& yol, const QByteArray& veri)
     QFile f(yol);
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(veri);
+}
+
+QByteArray dosyaBaytlari(const QString& yol)
+{
+    QFile f(yol);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QByteArray utf16(const QString& metin, QStringConverter::Encoding kodlama = QStringConverter::Utf16LE)
+{
+    return QStringEncoder(kodlama).encode(metin);
 }
 
 // An installation folder with a program key.
@@ -187,6 +200,10 @@ class TstSettings : public QObject
         QTest::newRow("key with a line break") << "Giris" << "a\nMotor" << "x";
         QTest::newRow("key with =") << "Giris" << "Motor=sqlserver;x" << "1";
         QTest::newRow("section with a line break") << "Giris]\n[Kurulum" << "Motor" << "sqlserver";
+        // The reader refuses a file with them: one such value would make the whole file unreadable.
+        QTest::newRow("value with a NUL") << "Giris" << "bayi_kodu" << QStringLiteral("1") + QChar(0) + "2";
+        QTest::newRow("value with an escape") << "Giris" << "bayi_kodu" << "1\x1b[2J";
+        QTest::newRow("value with a lone surrogate") << "Giris" << "bayi_kodu" << QStringLiteral("1") + QChar(0xd83d);
     }
     void iniSatirSonuReddedilir()
     {
@@ -216,6 +233,71 @@ class TstSettings : public QObject
                  QFile::ReadOwner | QFile::WriteOwner);
         QVERIFY(!(QFile::permissions(yol) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup |
                                              QFile::WriteOther)));
+    }
+
+    // Notepad's "Unicode" (UTF-16 with its BOM) and UTF-8 with a BOM are read exactly and
+    // written back in the form they came in.
+    void iniKodlamasiKorunur_data()
+    {
+        QTest::addColumn<int>("kodlama");
+        QTest::addColumn<QByteArray>("bom");
+        QTest::newRow("utf-16 le") << int(QStringConverter::Utf16LE) << QByteArray("\xff\xfe");
+        QTest::newRow("utf-16 be") << int(QStringConverter::Utf16BE) << QByteArray("\xfe\xff");
+        QTest::newRow("utf-8 with a bom") << int(QStringConverter::Utf8) << QByteArray("\xef\xbb\xbf");
+    }
+    void iniKodlamasiKorunur()
+    {
+        QFETCH(int, kodlama);
+        QFETCH(QByteArray, bom);
+        const auto kodla = [&](const QString& metin) {
+            return bom + QByteArray(QStringEncoder(QStringConverter::Encoding(kodlama)).encode(metin));
+        };
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("Ayarlar.ini"));
+        const QString once = QStringLiteral("; Şube kasası\r\n[Kurulum]\r\nFirmaUnvani=Öz Şahin İç Ticaret 🚚\r\n");
+        dosyaYaz(yol, kodla(once));
+        QString d;
+        IniOku(yol, QStringLiteral("Kurulum"), QStringLiteral("FirmaUnvani"), d);
+        QCOMPARE(d, QStringLiteral("Öz Şahin İç Ticaret 🚚"));
+        QVERIFY(IniYaz(yol, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("120.01.001")));
+        QCOMPARE(dosyaBaytlari(yol), kodla(once + QStringLiteral("\r\n[Giris]\r\nbayi_kodu=120.01.001\r\n")));
+    }
+
+    // A file that is not text read exactly is neither guessed at nor written over.
+    void iniMetinDegilseDokunulmaz_data()
+    {
+        QTest::addColumn<QByteArray>("veri");
+        QByteArray rastgele(4096, '\0');
+        QRandomGenerator r(20261212);
+        for (char& c : rastgele)
+            c = char(r.bounded(256));
+        QTest::newRow("random bytes") << rastgele;
+        QTest::newRow("windows-1254") << QByteArray("[Giris]\r\nad=\xde" "ahin\r\n");
+        QTest::newRow("utf-16 without a bom") << utf16(QStringLiteral("[Giris]\r\nad=Şahin\r\n"));
+        QTest::newRow("utf-16 with a lone surrogate")
+            << QByteArray("\xff\xfe") + utf16(QStringLiteral("[Giris]\r\nad=")) + QByteArray("\x3d\xd8", 2) +
+                   utf16(QStringLiteral("\r\n"));
+        QTest::newRow("utf-16 cut in a character") << QByteArray("\xff\xfe") + utf16(QStringLiteral("[Giris]\r\nad=a")) + 'b';
+        QTest::newRow("overlong utf-8") << QByteArray("[Giris]\r\nad=..\xc0\xaf" "x\r\n");
+        QTest::newRow("nul in a value") << QByteArray("[Giris]\r\nad=a") + '\0' + "b\r\n";
+        QTest::newRow("cr line ends") << QByteArray("[Giris]\rad=a\r");
+    }
+    void iniMetinDegilseDokunulmaz()
+    {
+        QFETCH(QByteArray, veri);
+        QTemporaryDir dir;
+        const QString yol = dir.filePath(QStringLiteral("Ayarlar.ini"));
+        dosyaYaz(yol, veri);
+        const bool yazildi = IniYaz(yol, QStringLiteral("Giris"), QStringLiteral("bayi_kodu"), QStringLiteral("1"));
+        QCOMPARE(dosyaBaytlari(yol), veri);
+        QVERIFY(!yazildi);
+        QStringList bildirilen;
+        setIniOkumaHatasiBildirici([&](const QString& y) { bildirilen << y; });
+        QString d = QStringLiteral("önceki");
+        IniOku(yol, QStringLiteral("Giris"), QStringLiteral("ad"), d);
+        setIniOkumaHatasiBildirici({});
+        QCOMPARE(d, QStringLiteral("önceki"));
+        QCOMPARE(bildirilen, QStringList{yol});
     }
 
     void sifreliAyarlar()

@@ -79,13 +79,29 @@ void GomuluDosyaDenetle(const QString& dosya)
     if (kod != SQLITE_OK)
         motorHatasi(kod, dosya);
     kod = sqlite3_step(st.get());
-    if (kod == SQLITE_ROW) {
-        const auto* ilk = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
-        if (!ilk || qstrcmp(ilk, "ok") != 0)
-            motorHatasi(SQLITE_CORRUPT, dosya);
-        return;
-    }
-    motorHatasi(kod, dosya);
+    if (kod != SQLITE_ROW)
+        motorHatasi(kod, dosya);
+    const auto* ilk = reinterpret_cast<const char*>(sqlite3_column_text(st.get(), 0));
+    if (!ilk || qstrcmp(ilk, "ok") != 0)
+        motorHatasi(SQLITE_CORRUPT, dosya);
+
+    // Sound, but another program's file or one without tables: the schema upgrade would write
+    // the company's tables into it and switch it to WAL. A company file always has the table
+    // in which TSirketVeritabani records its schema scripts.
+    sqlite3_stmt* ham_sema = nullptr;
+    kod = sqlite3_prepare_v2(h.get(), "select 1 from sqlite_master where type='table' and name='kv_sema'", -1,
+                             &ham_sema, nullptr);
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> sema(ham_sema, sqlite3_finalize);
+    if (kod != SQLITE_OK)
+        motorHatasi(kod, dosya);
+    kod = sqlite3_step(sema.get());
+    if (kod == SQLITE_DONE)
+        reddet(QStringLiteral("Dosya terminalin şirket veritabanı değil"), dosya,
+               QStringLiteral("Başka bir programın ya da boş bir veritabanı dosyası olabilir; Ayarlar.ini içindeki "
+                              "VeritabaniDosyasi yolunu denetleyin ya da şirket veritabanının son yedeğini geri "
+                              "yükleyin."));
+    if (kod != SQLITE_ROW)
+        motorHatasi(kod, dosya);
 }
 
 } // namespace kv
