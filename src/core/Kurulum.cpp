@@ -23,12 +23,6 @@ QString TKurulum::iniDosyasi() const
     return QDir(m_klasor).filePath(QStringLiteral("Ayarlar.ini"));
 }
 
-bool TKurulum::okunabilir() const
-{
-    TIniDosya ini(iniDosyasi());
-    return ini.oku();
-}
-
 QString TKurulum::ayarSorunu() const
 {
     TIniDosya ini(iniDosyasi());

@@ -17,8 +17,6 @@ class TKurulum
     const QString& klasor() const { return m_klasor; }
     QString iniDosyasi() const; // full path of "Ayarlar.ini"
 
-    // False when the settings file exists but cannot be read.
-    bool okunabilir() const;
     // Why the settings file cannot be taken as this installation's, naming the line at fault:
     // it cannot be opened, is not text read exactly, has a line of no settings form, or has no
     // section "Kurulum" (then the installation's values would go unread). A file holding only

@@ -1,5 +1,6 @@
 // Smoke test of the embedded payment view: "Sayfayı Yenile" loads a page into the real web
 // view. Skipped with its reason where the platform cannot run the web engine.
+#include "WebTesti.h"
 #include "TestSupport.h"
 #include "account/ui/SanalPosSayfasi.h"
 #include "core/Kurulum.h"
@@ -44,12 +45,5 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QApplication app(argc, argv);
-    TstSanalPosGorunum t;
-    return QTest::qExec(&t, argc, argv);
-}
+int main(int argc, char** argv) { return kv::test::webTestiCalistir<TstSanalPosGorunum>(argc, argv); }
 #include "tst_sanalposgorunum.moc"

@@ -1,6 +1,7 @@
 // The quick order's logic on the embedded demo database: reading pasted text and imported
 // workbooks, matching each line to its result kind, and putting the ready lines into the basket
 // in one transaction through the basket's own add.
+#include "SiparisKitabi.h"
 #include "TestSupport.h"
 #include "basket/TopluEkleme.h"
 #include "core/ProgramUser.h"
@@ -86,20 +87,6 @@ void tepeBellegiSifirla()
     QFile f(QStringLiteral("/proc/self/clear_refs"));
     if (f.open(QIODevice::WriteOnly))
         f.write("5");
-}
-
-// An order list workbook of kod rows: codes in A, a quantity in B, and a cell in the last
-// column of the sheet (XFD) on every row, as a hostile file has them.
-void genisKitap(const QString& yol, int satir)
-{
-    lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    for (int r = 0; r < satir; ++r) {
-        worksheet_write_string(ws, lxw_row_t(r), 0, "BRF.100001", nullptr);
-        worksheet_write_number(ws, lxw_row_t(r), 1, 4, nullptr);
-        worksheet_write_number(ws, lxw_row_t(r), 16383, r, nullptr);
-    }
-    QCOMPARE(workbook_close(wb), LXW_NO_ERROR);
 }
 
 QByteArray tekrar(const QByteArray& satir, int adet)
@@ -278,7 +265,7 @@ private slots:
     {
         QTemporaryDir dir;
         const QString genis = dir.filePath(QStringLiteral("genis.xlsx"));
-        genisKitap(genis, 20000);
+        QVERIFY(test::genisKitap(genis, 20000));
         tepeBellegiSifirla();
         try {
             HizliSiparisOkuyucu::dosyaOku(genis);
@@ -289,7 +276,7 @@ private slots:
         QVERIFY2(tepeBellekMb() < 200, qPrintable(QString::number(tepeBellekMb())));
 
         const QString sinirda = dir.filePath(QStringLiteral("sinirda.xlsx"));
-        genisKitap(sinirda, 3000);
+        QVERIFY(test::genisKitap(sinirda, 3000));
         tepeBellegiSifirla();
         const TOkunanListe l = HizliSiparisOkuyucu::dosyaOku(sinirda);
         QCOMPARE(int(l.satirlar.size()), 3000);

@@ -2,6 +2,7 @@
 // lines copied from a spreadsheet pasted into "Hızlı Sipariş" (from the search page), the two
 // lines the window points at fixed, everything added to the basket at once.
 #include "PencereYardimi.h"
+#include "SiparisKitabi.h"
 #include "TestSupport.h"
 #include "TestTerminali.h"
 #include "core/Oturum.h"
@@ -20,7 +21,6 @@
 #include <QTemporaryDir>
 #include <QToolButton>
 #include <QtTest>
-#include <xlsxwriter.h>
 
 using namespace kv;
 using namespace kv::test;
@@ -56,21 +56,6 @@ int satirBul(THizliSiparisModel* m, THizliSonuc s)
         if (m->satir(i).sonuc == s)
             return i;
     return -1;
-}
-
-// A workbook of satir rows of "BRF.100001" and 4, with a cell in the sheet's last column too.
-QString kitap(const QTemporaryDir& dir, const char* ad, int satir)
-{
-    const QString yol = dir.filePath(QLatin1String(ad));
-    lxw_workbook* wb = workbook_new(yol.toUtf8().constData());
-    lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-    for (int r = 0; r < satir; ++r) {
-        worksheet_write_string(ws, lxw_row_t(r), 0, "BRF.100001", nullptr);
-        worksheet_write_number(ws, lxw_row_t(r), 1, 4, nullptr);
-        worksheet_write_number(ws, lxw_row_t(r), 16383, r, nullptr);
-    }
-    workbook_close(wb);
-    return yol;
 }
 
 } // namespace
@@ -188,9 +173,10 @@ private slots:
         TfrmListeMain& w = *terminal.w;
         terminal.girisYap(kBayi);
         QTemporaryDir dir;
-        const QString buyuk = kitap(dir, "buyuk.xlsx", 20000);
-        const QString uzun = kitap(dir, "uzun.xlsx", 4900);
-        const QString kucuk = kitap(dir, "kucuk.xlsx", 30);
+        const QString buyuk = dir.filePath(QStringLiteral("buyuk.xlsx"));
+        const QString uzun = dir.filePath(QStringLiteral("uzun.xlsx"));
+        const QString kucuk = dir.filePath(QStringLiteral("kucuk.xlsx"));
+        QVERIFY(test::genisKitap(buyuk, 20000) && test::genisKitap(uzun, 4900) && test::genisKitap(kucuk, 30));
         test::TScriptedNotices notices;
         bool bitti = false;
         modalda("frmHizliSiparis", [&](QWidget* d) {

@@ -1,6 +1,7 @@
 // Links clicked inside a page of the embedded browser, served from a loopback server: only web
 // addresses are followed, and no other scheme ever reaches the system's opener. Skipped with
 // its reason where the platform cannot run the web engine.
+#include "WebTesti.h"
 #include "widgets/WebGorunumu.h"
 
 #include <QApplication>
@@ -149,12 +150,5 @@ private:
     QList<QUrl> m_sisteme;
 };
 
-int main(int argc, char** argv)
-{
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--no-sandbox --disable-gpu");
-    QApplication app(argc, argv);
-    TstWebGorunumu t;
-    return QTest::qExec(&t, argc, argv);
-}
+int main(int argc, char** argv) { return kv::test::webTestiCalistir<TstWebGorunumu>(argc, argv); }
 #include "tst_webgorunumu.moc"
