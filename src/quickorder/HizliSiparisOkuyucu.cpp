@@ -674,7 +674,11 @@ TOkunanListe dosyaOku(const QString& yol, TOkumaDurumu* durum)
             throw TKervanHata(r.mesaj);
         } catch (const std::exception& e) {
             // The library's own words are for the log, not for the dealer.
-            hataGunlugunaYaz(ad + QStringLiteral(": ") + QString::fromUtf8(e.what()), QStringLiteral("HizliSiparis"));
+            const QString ayrinti = ad + QStringLiteral(": ") + QString::fromUtf8(e.what());
+            if (durum)
+                durum->ayrinti = ayrinti;
+            else
+                hataGunlugunaYaz(ayrinti, QStringLiteral("HizliSiparis"));
             throw TKervanHata(bozuk);
         }
         return numaraliTabloOku(fabrika.ilkSayfa());

@@ -39,6 +39,9 @@ struct TOkumaDurumu
 {
     std::atomic<bool> durdur{false};
     std::atomic<int> okunanSatir{0};
+    // The spreadsheet library's own words of a failure, for the error log: written by the
+    // reading thread, read by the window once it has ended (the log is the window thread's).
+    QString ayrinti;
 };
 struct TOkumaDurduruldu
 {

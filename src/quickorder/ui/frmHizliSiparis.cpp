@@ -1,6 +1,7 @@
 #include "quickorder/ui/frmHizliSiparis.h"
 
 #include "widgets/DosyaDialogu.h"
+#include "core/HataGunlugu.h"
 #include "core/KervanError.h"
 #include "core/Notices.h"
 #include "core/ProgramUser.h"
@@ -288,6 +289,8 @@ void TfrmHizliSiparis::dosyaEkle(const QString& yol)
     }
     sayac.stop();
     ilerleme.reset();
+    if (!durum.ayrinti.isEmpty())
+        hataGunlugunaYaz(durum.ayrinti, QStringLiteral("HizliSiparis"));
     if (!hata.isEmpty())
         MesajGoster(hata, mtDikkat);
     else if (liste)
