@@ -10,6 +10,7 @@
 #include "shell/BaslangicVeritabani.h"
 #include "shell/HataYakalayici.h"
 #include "shell/KervanApplication.h"
+#include "shell/KomutSatiri.h"
 #include "shell/Moduller.h"
 #include "shell/TekKopya.h"
 #include "shell/VeritabaniDogrula.h"
@@ -69,6 +70,24 @@ int veritabaniDogrula(int argc, char** argv)
 
 int main(int argc, char** argv)
 {
+    // Read before anything starts: "--help" or a mistyped option makes no window and no file.
+    QStringList argumanlar;
+    for (int i = 1; i < argc; ++i)
+        argumanlar << QString::fromLocal8Bit(argv[i]);
+    switch (const TKomutSatiri komut = TKomutSatiri::oku(argumanlar); komut.is) {
+    case TKomutSatiri::TIs::Yardim:
+        QTextStream(stdout) << TKomutSatiri::yardim();
+        return 0;
+    case TKomutSatiri::TIs::Surum:
+        QTextStream(stdout) << "kervan " << KERVAN_VERSION_STRING << '\n';
+        return 0;
+    case TKomutSatiri::TIs::Hatali:
+        QTextStream(stderr) << QObject::tr("kervan: bilinmeyen seçenek: %1\n").arg(komut.hatali) << TKomutSatiri::yardim();
+        return 2;
+    case TKomutSatiri::TIs::Calistir:
+        break;
+    }
+
     for (int i = 1; i < argc; ++i) {
         for (const char* s : {"--encipher", "--encode-key"})
             if (std::strcmp(argv[i], s) == 0)
