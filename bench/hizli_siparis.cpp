@@ -1,6 +1,6 @@
 // Quick-order matching speed on a large demo database: 500 pasted lines (product codes, the
 // manufacturers' part numbers written with dashes in lower case, unknown codes) matched the way
-// the window does it, one procedure call a line, beside the bare per-line indexed look-up.
+// the window does it, a chunk per procedure call, beside the bare per-line indexed look-up.
 // Usage: bench_hizli_siparis [database file] [product count]
 // The file is created with the demo data when missing (500 000 products by default).
 #include "BenchOrtak.h"
@@ -96,10 +96,10 @@ int main(int argc, char** argv)
         QList<THizliSatir> l = satirlar;
         double enUzunParca = 0;
         t.restart();
-        for (THizliSatir& s : l) {
+        for (int bas = 0; bas < l.size(); bas += THizliEslestirici::parcaBoyu) {
             QElapsedTimer p;
             p.start();
-            eslestirici.satirEslestir(s);
+            eslestirici.eslestir(l, bas, THizliEslestirici::parcaBoyu);
             enUzunParca = qMax(enUzunParca, double(p.nsecsElapsed()) / 1e6);
         }
         const double t1 = double(t.nsecsElapsed()) / 1e6;
@@ -115,9 +115,9 @@ int main(int argc, char** argv)
         ++sonuclar[hizliSonucAdi(s.sonuc)];
     out << "500 lines, median of 5 rounds:" << Qt::endl;
     out << "  bare per-line indexed look-up: " << medyan(tabanMs) << " ms" << Qt::endl;
-    out << "  quick-order matching (a call a line, prices, basket, equivalents): " << medyan(eslesmeMs) << " ms"
-        << Qt::endl;
-    out << "  longest line (the window's pause is its 40 ms slice or this): " << medyan(parcaMs) << " ms" << Qt::endl;
+    out << "  quick-order matching (chunks of " << THizliEslestirici::parcaBoyu << ", prices, basket, equivalents): "
+        << medyan(eslesmeMs) << " ms" << Qt::endl;
+    out << "  longest chunk (the window's longest pause): " << medyan(parcaMs) << " ms" << Qt::endl;
     out << "results:";
     for (auto it = sonuclar.cbegin(); it != sonuclar.cend(); ++it)
         out << " " << it.key() << "=" << it.value();

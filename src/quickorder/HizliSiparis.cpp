@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -123,53 +124,64 @@ THizliEslestirici::THizliEslestirici(TSirketBaglanti& db, const QString& cariKod
 {
 }
 
+// One call takes as many lines as the statement has code parameters.
+static_assert(THizliEslestirici::parcaBoyu == HizliSiparisSql::kParcaBoyu);
+
 void THizliEslestirici::eslestir(QList<THizliSatir>& satirlar, int bas, int adet)
 {
-    const int son = qMin(int(satirlar.size()), bas + adet);
-    for (int i = bas; i < son; ++i)
-        satirEslestir(satirlar[i]);
-}
-
-void THizliEslestirici::satirEslestir(THizliSatir& s)
-{
-    s.adaylar.clear();
-    s.urun.reset();
-    s.stoksuzKabul = false;
-    s.eslesti = true;
-    if (s.sonuc == THizliSonuc::Eklendi)
-        s.sonuc = THizliSonuc::Bekliyor;
-    // A line break inside a cell is a blank; a code no list reader would pass (a control
-    // character typed into the grid, or a text longer than any code) finds nothing.
-    QString kod = s.kod;
-    kod.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-    kod = kod.trimmed();
-    bool okunur = kod.size() <= kEnUzunKod;
-    for (QChar c : kod)
-        okunur = okunur && c.category() != QChar::Other_Control;
-    if (okunur && !kod.isEmpty()) {
-        const TSonuc r = m_db.sorgu(HizliSiparisSql::eslestir(),
-                                    {{QStringLiteral("KOD"), kod}, {QStringLiteral("CARIKOD"), m_cariKodu}});
-        for (int i = 0; i < r.rowCount(); ++i) {
-            THizliUrun u = urunOku(r, i);
-            if (r.integer(i, QStringLiteral("eslesme")) == 2) {
-                const QString asil = r.text(i, QStringLiteral("asil_kodu"));
-                for (THizliUrun& a : s.adaylar)
-                    if (a.stokKodu.compare(asil, Qt::CaseInsensitive) == 0)
-                        a.muadiller.push_back(std::move(u));
-                continue;
-            }
-            s.adaylar.push_back(std::move(u));
-        }
+    const int son = std::min({int(satirlar.size()), bas + adet, bas + parcaBoyu});
+    if (bas >= son)
+        return;
+    TParams p;
+    for (int i = bas; i < son; ++i) {
+        THizliSatir& s = satirlar[i];
+        s.adaylar.clear();
+        s.urun.reset();
+        s.stoksuzKabul = false;
+        s.eslesti = true;
+        if (s.sonuc == THizliSonuc::Eklendi)
+            s.sonuc = THizliSonuc::Bekliyor;
+        // A line break inside a cell is a blank; a code no list reader would pass (a control
+        // character typed into the grid, or a text longer than any code) is not looked for.
+        QString kod = s.kod;
+        kod.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
+        kod = kod.trimmed();
+        bool okunur = kod.size() <= kEnUzunKod;
+        for (QChar c : kod)
+            okunur = okunur && c.category() != QChar::Other_Control;
+        p.append({QStringLiteral("KOD%1").arg(i - bas + 1), okunur ? kod : QString()});
     }
-    if (s.adaylar.size() == 1)
-        s.urun = s.adaylar.front();
-    hizliSiniflandir(s, m_enFazlaMiktar);
+    for (int i = son - bas; i < HizliSiparisSql::kParcaBoyu; ++i)
+        p.append({QStringLiteral("KOD%1").arg(i + 1), QString()});
+    p.append({QStringLiteral("CARIKOD"), m_cariKodu});
+    const TSonuc r = m_db.sorgu(HizliSiparisSql::eslestir(), p);
+    for (int i = 0; i < r.rowCount(); ++i) {
+        const int sira = r.integer(i, QStringLiteral("sira"));
+        if (sira < 1 || bas + sira - 1 >= son)
+            continue;
+        THizliSatir& s = satirlar[bas + sira - 1];
+        THizliUrun u = urunOku(r, i);
+        if (r.integer(i, QStringLiteral("eslesme")) == 2) {
+            const QString asil = r.text(i, QStringLiteral("asil_kodu"));
+            for (THizliUrun& a : s.adaylar)
+                if (a.stokKodu.compare(asil, Qt::CaseInsensitive) == 0)
+                    a.muadiller.push_back(std::move(u));
+            continue;
+        }
+        s.adaylar.push_back(std::move(u));
+    }
+    for (int i = bas; i < son; ++i) {
+        THizliSatir& s = satirlar[i];
+        if (s.adaylar.size() == 1)
+            s.urun = s.adaylar.front();
+        hizliSiniflandir(s, m_enFazlaMiktar);
+    }
 }
 
 void THizliEslestirici::hepsiniEslestir(QList<THizliSatir>& satirlar)
 {
-    for (THizliSatir& s : satirlar)
-        satirEslestir(s);
+    for (int bas = 0; bas < satirlar.size(); bas += parcaBoyu)
+        eslestir(satirlar, bas, parcaBoyu);
 }
 
 THizliEklemeSonucu hizliSepeteEkle(QList<THizliSatir>& satirlar, ISepetServisi& sepet)

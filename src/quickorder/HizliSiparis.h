@@ -74,18 +74,17 @@ void hizliSiniflandir(THizliSatir& satir, double enFazlaMiktar);
 // The result kind as the grid shows it.
 QString hizliSonucAdi(THizliSonuc s);
 
-// Matches lines against the catalogue for the served customer, one procedure call a line, so
-// that a window can show progress and stop between any two lines.
+// Matches lines against the catalogue for the served customer, a chunk of lines (one code a
+// parameter) per procedure call, so that a window can show progress and stop between chunks.
 class THizliEslestirici
 {
 public:
+    static constexpr int parcaBoyu = 50;
     // Longer than any product or manufacturer's code the catalogue holds.
     static constexpr int kEnUzunKod = 200;
 
     THizliEslestirici(TSirketBaglanti& db, const QString& cariKodu, double enFazlaMiktar);
-    // The line gets its candidates and is classified.
-    void satirEslestir(THizliSatir& satir);
-    // The lines [bas, bas + adet).
+    // The lines [bas, bas + adet), at most parcaBoyu, get their candidates and are classified.
     void eslestir(QList<THizliSatir>& satirlar, int bas, int adet);
     void hepsiniEslestir(QList<THizliSatir>& satirlar);
 

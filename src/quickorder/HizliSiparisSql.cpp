@@ -2,7 +2,13 @@
 
 namespace kv::HizliSiparisSql {
 
-QString eslestir() { return QStringLiteral("EXEC ap_HizliSiparisEslestir @KOD=:KOD,@CARIKOD=:CARIKOD"); }
+QString eslestir()
+{
+    QString s = QStringLiteral("EXEC ap_HizliSiparisEslestir ");
+    for (int i = 1; i <= kParcaBoyu; ++i)
+        s += QStringLiteral("@KOD%1=:KOD%1,").arg(i);
+    return s + QStringLiteral("@CARIKOD=:CARIKOD");
+}
 
 TSqlMetinleri metinler() { return {{QStringLiteral("hizli siparis eslestir"), eslestir()}}; }
 

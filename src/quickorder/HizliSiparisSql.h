@@ -4,7 +4,10 @@
 
 namespace kv::HizliSiparisSql {
 
-// The products of a list of codes (one a line) for the customer, with prices, stock, the
+// Lines matched by one call: one code a parameter (KOD1..KOD50), the line's parameter number
+// its number in the result (sira).
+inline constexpr int kParcaBoyu = 50;
+// The products of up to kParcaBoyu lines' codes for the customer, with prices, stock, the
 // customer's basket line and the equivalents in stock of out-of-stock products.
 QString eslestir();
 

@@ -13,7 +13,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -334,11 +333,10 @@ void TfrmHizliSiparis::eslestirmeyiBaslat()
     m_tmr->start();
 }
 
-// The lines not matched yet, one at a time for a slice of time per turn of the event loop: the
-// window keeps drawing and "Durdur" is heard between any two lines.
+// One chunk of the lines not matched yet per turn of the event loop: the window keeps
+// drawing and "Durdur" is heard between chunks.
 void TfrmHizliSiparis::parcaEslestir()
 {
-    constexpr qint64 kDilimMs = 40;
     QList<THizliSatir>& satirlar = m_model->satirlar();
     int bas = 0;
     while (bas < satirlar.size() && satirlar.at(bas).eslesti)
@@ -350,23 +348,19 @@ void TfrmHizliSiparis::parcaEslestir()
         ozetiYaz();
         return;
     }
-    QElapsedTimer dilim;
-    dilim.start();
-    int son = bas;
+    int adet = 0;
+    while (bas + adet < satirlar.size() && !satirlar.at(bas + adet).eslesti && adet < THizliEslestirici::parcaBoyu)
+        ++adet;
     try {
-        while (son < satirlar.size() && !satirlar.at(son).eslesti && (son == bas || dilim.elapsed() < kDilimMs)) {
-            m_eslestirici->satirEslestir(satirlar[son]);
-            ++son;
-        }
+        m_eslestirici->eslestir(satirlar, bas, adet);
     } catch (...) {
-        m_model->degisti(bas, son - 1);
         m_prg->hide();
         m_btnIptal->hide();
         m_btnSepeteEkle->setEnabled(true);
         throw; // the program's error handling reports it
     }
-    m_model->degisti(bas, son - 1);
-    m_eslesen += son - bas;
+    m_model->degisti(bas, bas + adet - 1);
+    m_eslesen += adet;
     m_prg->setValue(qMin(m_eslesen, m_prg->maximum()));
     m_tmr->start();
 }
