@@ -154,6 +154,15 @@ QString eskiSemaliDosya(const QTemporaryDir& dir, const QStringList& olmayanlar)
     return dosya;
 }
 
+// The desk's list of waiting orders, locked ones included, as sales support opens it.
+TListeSayfasi* bekleyenlerKilitlilerle(TTestTerminali& destek)
+{
+    destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
+    bul<QCheckBox>(destek.w.get(), "chkKilitliler")->setChecked(false);
+    bul<QPushButton>(destek.w.get(), "btnYenile")->click();
+    return destek.liste("grdSiparisOnay");
+}
+
 } // namespace
 
 class TstSiparisMasasi : public QObject
@@ -279,10 +288,7 @@ private slots:
         const int no = kontrolSiparisi(t.db());
         TTestTerminali destek(t.dosya(), true, QStringLiteral("destek2"));
         destek.girisYap(QStringLiteral("DESTEK"), kBayi);
-        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
-        bul<QCheckBox>(destek.w.get(), "chkKilitliler")->setChecked(false);
-        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
-        TListeSayfasi* onay = destek.liste("grdSiparisOnay");
+        TListeSayfasi* onay = bekleyenlerKilitlilerle(destek);
 
         // Lock with a password (masked), then the order cannot be opened.
         onay->setCariSatir(satirBul(onay, no));
@@ -522,10 +528,7 @@ private slots:
 
         TTestTerminali destek(dosya, true, QStringLiteral("destek6"));
         destek.girisYap(QStringLiteral("DESTEK"), kBayi);
-        destek.w->sayfaGoster(QStringLiteral("tabSatisDestek"));
-        bul<QCheckBox>(destek.w.get(), "chkKilitliler")->setChecked(false);
-        bul<QPushButton>(destek.w.get(), "btnYenile")->click();
-        TListeSayfasi* onay = destek.liste("grdSiparisOnay");
+        TListeSayfasi* onay = bekleyenlerKilitlilerle(destek);
         onay->setCariSatir(satirBul(onay, no));
         QVERIFY(onay->cariSatir() >= 0);
         modalda("TfrmSiparisKilit", [&](QWidget* d) {

@@ -200,9 +200,10 @@ private slots:
             bul<QPushButton>(d, "btnKapat")->click();
             bitti = true;
         });
-        for (QAction* a : w.kisayollar())
-            if (a->objectName() == QLatin1String("btnHizliSiparisKisayol"))
-                a->trigger();
+        // The dealer's key for the window.
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_H, Qt::ControlModifier | Qt::ShiftModifier);
         QVERIFY(bitti);
         w.ProgramClose();
     }
